@@ -1,0 +1,156 @@
+// Draws the program's pictures into a folder: the background fond.bmp and the icons
+// icone-16.png and icone-32.png. Usage: fabrique_ressources FOLDER
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextStream>
+
+#include <array>
+#include <cstdint>
+
+namespace {
+
+constexpr int largeur = 600;
+constexpr int hauteur = 500;
+constexpr QRgb vert_pale = qRgb(0xCC, 0xFF, 0xCC);
+constexpr QRgb vert_vif = qRgb(0x33, 0xFF, 0x99);
+constexpr QSize taille_euro(50, 71);
+
+// Left edges of the seven columns of euro signs.
+constexpr std::array<int, 7> colonnes = {22, 103, 185, 266, 346, 427, 507};
+// Top edges of the five rows in the seventh column.
+constexpr std::array<int, 5> lignes = {15, 111, 201, 297, 391};
+
+// The first two columns sit one pixel lower than the seventh, the next four two pixels lower.
+int decalage(int colonne)
+{
+    return colonne < 2 ? 1 : colonne < 6 ? 2 : 0;
+}
+
+// A bold upright euro sign filling the box exactly.
+QPainterPath euro(QRectF boite)
+{
+    QFont police(QStringLiteral("Liberation Serif"));
+    police.setBold(true);
+    police.setPixelSize(200);
+    QPainterPath glyphe;
+    glyphe.addText(0, 0, police, QString(QChar(0x20AC)));
+    const QRectF bornes = glyphe.boundingRect();
+    QTransform vers_boite;
+    vers_boite.translate(boite.left(), boite.top());
+    vers_boite.scale(boite.width() / bornes.width(), boite.height() / bornes.height());
+    vers_boite.translate(-bornes.left(), -bornes.top());
+    return vers_boite.map(glyphe);
+}
+
+// Coverage of the euro signs, 0 (pale background) to 255 (bright green), pixel by pixel.
+QImage couverture()
+{
+    QImage masque(largeur, hauteur, QImage::Format_RGB32);
+    masque.fill(Qt::black);
+    QPainter peintre(&masque);
+    peintre.setRenderHint(QPainter::Antialiasing);
+    peintre.setPen(Qt::NoPen);
+    peintre.setBrush(Qt::white);
+    for (int c = 0; c < int(colonnes.size()); ++c)
+        for (int haut : lignes)
+            peintre.drawPath(euro(QRectF(QPointF(colonnes[c], haut + decalage(c)), taille_euro)));
+    return masque;
+}
+
+void ecrire16(QByteArray &octets, std::uint16_t v)
+{
+    octets.append(char(v & 0xFF)).append(char(v >> 8));
+}
+
+void ecrire32(QByteArray &octets, std::uint32_t v)
+{
+    ecrire16(octets, std::uint16_t(v & 0xFFFF));
+    ecrire16(octets, std::uint16_t(v >> 16));
+}
+
+// An uncompressed bottom-up 8-bit device-independent bitmap with a 256-colour palette running
+// from the pale background to the bright green, so that anti-aliased edges keep their shades.
+QByteArray bmp_fond()
+{
+    constexpr std::uint32_t entete = 14 + 40 + 256 * 4;
+    constexpr std::uint32_t taille_pixels = largeur * hauteur; // rows of 600 bytes need no padding
+    QByteArray octets;
+    octets.append("BM");
+    ecrire32(octets, entete + taille_pixels);
+    ecrire32(octets, 0);
+    ecrire32(octets, entete);
+
+    ecrire32(octets, 40);
+    ecrire32(octets, largeur);
+    ecrire32(octets, hauteur);
+    ecrire16(octets, 1);
+    ecrire16(octets, 8);
+    ecrire32(octets, 0); // no compression
+    ecrire32(octets, taille_pixels);
+    ecrire32(octets, 3780); // 96 dots per inch, in dots per metre
+    ecrire32(octets, 3780);
+    ecrire32(octets, 256);
+    ecrire32(octets, 0);
+
+    for (int i = 0; i < 256; ++i) {
+        const auto melange = [i](int fond, int encre) { return char(fond + (encre - fond) * i / 255); };
+        octets.append(melange(qBlue(vert_pale), qBlue(vert_vif)));
+        octets.append(melange(qGreen(vert_pale), qGreen(vert_vif)));
+        octets.append(melange(qRed(vert_pale), qRed(vert_vif)));
+        octets.append(char(0));
+    }
+
+    const QImage masque = couverture();
+    for (int y = hauteur - 1; y >= 0; --y) {
+        const auto *ligne = reinterpret_cast<const QRgb *>(masque.constScanLine(y));
+        for (int x = 0; x < largeur; ++x)
+            octets.append(char(qRed(ligne[x])));
+    }
+    return octets;
+}
+
+// A plain white sheet with a cyan top edge.
+QImage icone(int cote)
+{
+    QImage image(cote, cote, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter peintre(&image);
+    const int marge = cote / 8;
+    const QRect feuille(marge, 0, cote - 2 * marge - 1, cote - 1);
+    peintre.setPen(Qt::black);
+    peintre.setBrush(Qt::white);
+    peintre.drawRect(feuille);
+    peintre.fillRect(QRect(feuille.left() + 1, 1, feuille.width() - 1, cote / 8), Qt::cyan);
+    return image;
+}
+
+bool ecrire(const QString &chemin, const QByteArray &octets)
+{
+    QFile fichier(chemin);
+    return fichier.open(QIODevice::WriteOnly) && fichier.write(octets) == octets.size();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication application(argc, argv);
+    QTextStream erreur(stderr);
+    if (argc != 2) {
+        erreur << "usage: fabrique_ressources FOLDER\n";
+        return 2;
+    }
+    const QDir dossier(QString::fromLocal8Bit(argv[1]));
+    if (!ecrire(dossier.filePath(QStringLiteral("fond.bmp")), bmp_fond())
+        || !icone(16).save(dossier.filePath(QStringLiteral("icone-16.png")))
+        || !icone(32).save(dossier.filePath(QStringLiteral("icone-32.png")))) {
+        erreur << "cannot write into " << dossier.absolutePath() << '\n';
+        return 1;
+    }
+    return 0;
+}

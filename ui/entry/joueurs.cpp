@@ -1,0 +1,176 @@
+#include "joueurs.h"
+
+#include "gagnants.h"
+#include "grille.h"
+#include "plateforme.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <limits>
+
+namespace {
+
+constexpr int nb_lignes = 5;
+constexpr int nb_colonnes = 10;
+constexpr int largeur_colonne_twips = 400;
+
+// Cell (ligne 0 to 4, colonne 0 to 9) shows the number 10 × ligne + colonne.
+int numero_de_cellule(int ligne, int colonne)
+{
+    return colonne + nb_colonnes * ligne;
+}
+
+QLabel *etiquette(QLabel *label)
+{
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+} // namespace
+
+joueurs::joueurs(Generateur generateur)
+    : Fenetre(QStringLiteral("joueurs"), 8355, 6270)
+    , jeu(std::move(generateur))
+{
+    using plateforme::placer;
+    Label1 = etiquette(placer(new QLabel(QStringLiteral("Adresse mél du joueur :"), this),
+                              "Label1", 120, 120, 1695, 255));
+    mél = placer(new QLineEdit(this), "mél", 1920, 120, 2295, 285);
+    numéros = placer(new Grille(nb_lignes, nb_colonnes, this), "numéros", 120, 840, 4155, 2100);
+    Label2 = etiquette(placer(new QLabel(QStringLiteral("Choix des numéros :"), this),
+                              "Label2", 120, 600, 1695, 255));
+    Frame1 = placer(new QGroupBox(QStringLiteral("Grille"), this), "Frame1", 4800, 960, 3255, 975);
+    grille_jouée = placer(new QLabel(Frame1), "grille_jouée", 120, 360, 3015, 495);
+    Corriger = placer(new QPushButton(QStringLiteral("Corriger"), this), "Corriger",
+                      4680, 2280, 1095, 495);
+    hasard = placer(new QPushButton(QStringLiteral("Au hasard"), this), "hasard",
+                    5880, 2280, 1095, 495);
+    Valider = placer(new QPushButton(QStringLiteral("Valider"), this), "Valider",
+                     7080, 2280, 1095, 495);
+    Label4 = etiquette(placer(new QLabel(QStringLiteral("Liste des joueurs :"), this),
+                              "Label4", 120, 3240, 1695, 255));
+    liste_joueurs = placer(new QListWidget(this), "joueurs", 120, 3480, 8055, 1815);
+    tirage = placer(new QPushButton(QStringLiteral("TIRAGE AU SORT"), this), "tirage",
+                    5760, 5640, 2295, 495);
+    quitter = placer(new QPushButton(QStringLiteral("Quitter"), this), "quitter",
+                     120, 5640, 1095, 495);
+
+    mél->setMaxLength(std::numeric_limits<int>::max()); // the e-mail is kept whole
+    numéros->setFont(plateforme::police_times_gras());
+    Frame1->setAutoFillBackground(true);
+    QPalette info = Frame1->palette();
+    info.setColor(QPalette::Window, info.color(QPalette::ToolTipBase));
+    Frame1->setPalette(info);
+    grille_jouée->setFont(plateforme::police_times_gras());
+    grille_jouée->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    Label1->setBuddy(mél);
+    Label2->setBuddy(numéros);
+    Label4->setBuddy(liste_joueurs);
+    mél->setAccessibleName(QStringLiteral("Adresse mél du joueur"));
+    numéros->setAccessibleName(QStringLiteral("Choix des numéros"));
+    grille_jouée->setAccessibleName(QStringLiteral("Grille"));
+    liste_joueurs->setAccessibleName(QStringLiteral("Liste des joueurs"));
+    for (QPushButton *bouton : {Corriger, hasard, Valider, tirage, quitter})
+        bouton->setAccessibleName(bouton->text());
+
+    setTabOrder(mél, numéros);
+    setTabOrder(numéros, Corriger);
+    setTabOrder(Corriger, hasard);
+    setTabOrder(hasard, Valider);
+    setTabOrder(Valider, liste_joueurs);
+    setTabOrder(liste_joueurs, tirage);
+    setTabOrder(tirage, quitter);
+    mél->setFocus();
+
+    connect(numéros, &Grille::cellClicked, this, &joueurs::numéros_Click);
+    connect(Corriger, &QPushButton::clicked, this, &joueurs::Corriger_Click);
+    connect(hasard, &QPushButton::clicked, this, &joueurs::hasard_Click);
+    connect(Valider, &QPushButton::clicked, this, &joueurs::Valider_Click);
+    connect(tirage, &QPushButton::clicked, this, &joueurs::tirage_Click);
+    connect(quitter, &QPushButton::clicked, this, &joueurs::quitter_Click);
+
+    Form_Load();
+}
+
+joueurs::~joueurs() = default;
+
+void joueurs::Form_Load()
+{
+    for (int colonne = 0; colonne < nb_colonnes; ++colonne) {
+        numéros->setLargeurColonne(colonne, largeur_colonne_twips);
+        for (int ligne = 0; ligne < nb_lignes; ++ligne)
+            numéros->setTexte(ligne, colonne, QString::number(numero_de_cellule(ligne, colonne)));
+    }
+    jeu.nouvelle_partie();
+}
+
+bool joueurs::refuse(const Reponse &reponse)
+{
+    if (!reponse.refus)
+        return false;
+    plateforme::message_erreur(this, QString::fromUtf8(reponse.refus->data(),
+                                                       static_cast<qsizetype>(reponse.refus->size())));
+    return true;
+}
+
+void joueurs::numéros_Click()
+{
+    bool lu = false;
+    const int n = numéros->texteCourant().toInt(&lu);
+    if (!lu)
+        return;
+    if (!refuse(jeu.ajouter_numero(static_cast<std::int16_t>(n))))
+        grille_jouée->setText(QString::fromStdString(jeu.etat().texte_grille));
+}
+
+void joueurs::Corriger_Click()
+{
+    if (!refuse(jeu.corriger()))
+        grille_jouée->setText(QString::fromStdString(jeu.etat().texte_grille));
+}
+
+void joueurs::hasard_Click()
+{
+    if (!refuse(jeu.au_hasard()))
+        grille_jouée->setText(QString::fromStdString(jeu.etat().texte_grille));
+}
+
+void joueurs::Valider_Click()
+{
+    const Reponse reponse = jeu.valider(mél->text().toStdString());
+    if (refuse(reponse))
+        return;
+    liste_joueurs->addItem(QString::fromStdString(reponse.ligne));
+    mél->clear();
+    grille_jouée->setText(QString::fromStdString(jeu.etat().texte_grille));
+}
+
+void joueurs::tirage_Click()
+{
+    if (!fenetre_gagnants)
+        fenetre_gagnants = std::make_unique<gagnants>();
+    fenetre_gagnants->vider_tirage();
+    const Tirage resultat = jeu.tirer_au_sort();
+    fenetre_gagnants->afficher_tirage(resultat.texte_tirage, resultat.gagnants);
+    plateforme::montrer(fenetre_gagnants.get());
+
+    grille_jouée->setText(QString::fromStdString(jeu.etat().texte_grille));
+    liste_joueurs->clear();
+}
+
+void joueurs::quitter_Click()
+{
+    plateforme::terminer();
+}
+
+void joueurs::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    quitter_Click();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "fenetre.h"
+#include "jeu.h"
+
+#include <memory>
+
+class Grille;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class gagnants;
+
+// The entry window: players type their e-mail, pick their grid and register; then the draw.
+// It owns the game, which lives as long as the program.
+class joueurs : public Fenetre
+{
+    Q_OBJECT
+
+public:
+    explicit joueurs(Generateur generateur = Generateur());
+    ~joueurs() override;
+
+protected:
+    // The close box ends the program, as "Quitter" does.
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void Form_Load();
+    void numéros_Click();
+    void Corriger_Click();
+    void hasard_Click();
+    void Valider_Click();
+    void tirage_Click();
+    void quitter_Click();
+
+    // Shows a refusal with the error convention; true when there was one.
+    bool refuse(const Reponse &reponse);
+
+    Jeu jeu;
+    std::unique_ptr<gagnants> fenetre_gagnants; // created hidden by the first draw
+
+    QLabel *Label1;
+    QLineEdit *mél;
+    Grille *numéros;
+    QLabel *Label2;
+    QGroupBox *Frame1;
+    QLabel *grille_jouée;
+    QPushButton *Corriger;
+    QPushButton *hasard;
+    QPushButton *Valider;
+    QLabel *Label4;
+    QListWidget *liste_joueurs; // objectName "joueurs", like its window
+    QPushButton *tirage;
+    QPushButton *quitter;
+};

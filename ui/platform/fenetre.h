@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QWidget>
+
+// A top-level window of the program: its caption, icon, client size and the background picture.
+class Fenetre : public QWidget
+{
+    Q_OBJECT
+
+public:
+    Fenetre(const QString &nom, int largeur_twips, int hauteur_twips);
+
+protected:
+    // The picture unscaled from the top-left corner, clipped; button face beyond it.
+    void paintEvent(QPaintEvent *event) override;
+};

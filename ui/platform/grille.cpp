@@ -1,0 +1,119 @@
+#include "grille.h"
+
+#include "plateforme.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QHeaderView>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Draws grid lines in the grid's own colour.
+class StyleGrille : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *retour) const override
+    {
+        if (hint == SH_Table_GridLineColor)
+            return static_cast<int>(Grille::couleur_lignes);
+        return QProxyStyle::styleHint(hint, option, widget, retour);
+    }
+};
+
+// Paints a cell in the system window colours, or the highlight colours when it belongs to a
+// selection of several cells; the text is right-aligned, never elided, with a 2-pixel margin.
+class DelegueCellule : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *peintre, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        const auto *vue = qobject_cast<const QAbstractItemView *>(option.widget);
+        const bool plusieurs = vue && vue->selectionModel()->selectedIndexes().size() > 1;
+        const bool surlignee = plusieurs && option.state.testFlag(QStyle::State_Selected);
+        const QPalette systeme = QApplication::palette();
+
+        peintre->save();
+        peintre->fillRect(option.rect, surlignee ? systeme.highlight() : systeme.base());
+        peintre->setPen(systeme.color(surlignee ? QPalette::HighlightedText : QPalette::Text));
+        peintre->setFont(option.font);
+        peintre->drawText(option.rect.adjusted(1, 0, -2, 0), Qt::AlignRight | Qt::AlignVCenter,
+                          index.data().toString());
+        if (option.state.testFlag(QStyle::State_HasFocus)) {
+            QStyleOptionFocusRect cadre;
+            cadre.QStyleOption::operator=(option);
+            cadre.rect = option.rect.adjusted(1, 1, -1, -1);
+            cadre.backgroundColor = surlignee ? systeme.color(QPalette::Highlight)
+                                              : systeme.color(QPalette::Base);
+            option.widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &cadre, peintre,
+                                                  option.widget);
+        }
+        peintre->restore();
+    }
+};
+
+} // namespace
+
+Grille::Grille(int lignes, int colonnes, QWidget *parent)
+    : QTableWidget(lignes, colonnes, parent)
+{
+    auto *style = new StyleGrille;
+    style->setParent(this); // the proxy lives as long as the grid
+    setStyle(style);
+    setItemDelegate(new DelegueCellule(this));
+
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setEditTriggers(NoEditTriggers);
+    setTabKeyNavigation(false);
+    setSelectionMode(ContiguousSelection);
+    setTextElideMode(Qt::ElideNone);
+    setWordWrap(false);
+    setAutoScroll(false);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 3);
+
+    QPalette couleurs = palette();
+    couleurs.setColor(QPalette::Base, QColor::fromRgb(couleur_hors_cellules));
+    setPalette(couleurs);
+}
+
+void Grille::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 3);
+    QTableWidget::changeEvent(event);
+}
+
+void Grille::setLargeurColonne(int colonne, int twips)
+{
+    setColumnWidth(colonne, plateforme::pixels(twips));
+}
+
+void Grille::setTexte(int ligne, int colonne, const QString &texte)
+{
+    auto *cellule = item(ligne, colonne);
+    if (!cellule) {
+        cellule = new QTableWidgetItem;
+        cellule->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        setItem(ligne, colonne, cellule); // ownership passes to the grid
+    }
+    cellule->setText(texte);
+}
+
+QString Grille::texteCourant() const
+{
+    const auto *cellule = currentItem();
+    return cellule ? cellule->text() : QString();
+}

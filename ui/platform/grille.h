@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QTableWidget>
+
+// The number grid control: fixed rows and columns of text cells, no header, no scroll bar,
+// not editable; a click makes the clicked cell current, then emits cellClicked.
+class Grille : public QTableWidget
+{
+    Q_OBJECT
+
+public:
+    Grille(int lignes, int colonnes, QWidget *parent);
+
+    void setLargeurColonne(int colonne, int twips);
+    void setTexte(int ligne, int colonne, const QString &texte);
+    // Text of the current cell; empty when there is none.
+    QString texteCourant() const;
+
+    // The part of the control that no cell covers.
+    static constexpr QRgb couleur_hors_cellules = 0xFFC0FFC0;
+    static constexpr QRgb couleur_lignes = 0xFFC0C0C0;
+
+protected:
+    // Rows take the default height for the grid's font: its line height and 3 pixels.
+    void changeEvent(QEvent *event) override;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+// The window-system operations both windows rely on.
+namespace plateforme {
+
+// Twips to logical pixels, to the nearest: 15 twips a pixel at 96 dots per inch.
+constexpr int pixels(int twips)
+{
+    return (twips + 7) / 15;
+}
+
+QRect rect_twips(int left, int top, int width, int height);
+
+// Gives a control its design name and its place, in twips, within its parent.
+template <typename Controle>
+Controle *placer(Controle *controle, const char *nom, int left, int top, int width, int height)
+{
+    controle->setObjectName(QString::fromUtf8(nom));
+    controle->setGeometry(rect_twips(left, top, width, height));
+    return controle;
+}
+
+// The small dialog font of the controls that set no font of their own.
+QFont police_dialogue();
+// Times New Roman 15.75 pt bold (21 pixels at 96 dots per inch).
+QFont police_times_gras();
+
+// Beep, then a modal box titled "Erreur" with the message and one OK button; returns once closed.
+void message_erreur(QWidget *parent, const QString &message);
+// Shows without blocking the other windows; a visible window stays visible.
+void montrer(QWidget *fenetre);
+// Hides the window; it and its controls keep their contents.
+void cacher(QWidget *fenetre);
+// Ends the program at once: every window closes, no further handler runs.
+void terminer();
+
+} // namespace plateforme

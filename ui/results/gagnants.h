@@ -1,0 +1,37 @@
+#pragma once
+
+#include "fenetre.h"
+
+#include <string>
+#include <vector>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+// The results window: the latest draw and every winner since the program started.
+// Created hidden by the first draw, then only shown and hidden.
+class gagnants : public Fenetre
+{
+    Q_OBJECT
+
+public:
+    gagnants();
+
+    void vider_tirage();
+    // Shows the draw text and appends its winners' lines below the earlier ones.
+    void afficher_tirage(const std::string &texte_tirage, const std::vector<std::string> &lignes);
+
+protected:
+    // The close box hides the window, as "Retour" does.
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void retour_Click();
+
+    QLabel *Label1;
+    QLabel *Label2;
+    QLabel *tirage;
+    QListWidget *liste_gagnants; // objectName "gagnants", like its window
+    QPushButton *retour;
+};
