@@ -1,4 +1,5 @@
 #include "jeu.h"
+#include "tirage_prevu.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,6 @@
 #include <vector>
 
 namespace {
-
-Generateur horloge_fixe(std::uint64_t instant = 42)
-{
-    return Generateur([instant] { return instant; });
-}
 
 // Stands for a press on "Corriger" in a script of clicks.
 constexpr int C = -1;
@@ -52,14 +48,14 @@ std::vector<int> numeros_du_texte(const std::string &texte)
 
 TEST(DejaChoisi, FreshGameKnowsNoNumberNotEvenTheZerosOfItsRows)
 {
-    Jeu jeu{horloge_fixe()};
+    Jeu jeu{horloge_arretee()};
     for (std::int16_t n = 0; n <= 49; ++n)
         EXPECT_FALSE(jeu.deja_choisi(n)) << n;
 }
 
 TEST(DejaChoisi, LooksOnlyAtTheNumbersCountedSoFar)
 {
-    Jeu jeu{horloge_fixe()};
+    Jeu jeu{horloge_arretee()};
     jouer(jeu, {12, 5, 40});
     EXPECT_TRUE(jeu.deja_choisi(5));
     EXPECT_FALSE(jeu.deja_choisi(7));
@@ -88,7 +84,7 @@ class TexteGrille : public testing::TestWithParam<CasTexte>
 
 TEST_P(TexteGrille, ShowsTheGridExactlyAsThePlayerBuiltIt)
 {
-    Jeu jeu{horloge_fixe()};
+    Jeu jeu{horloge_arretee()};
     jouer(jeu, GetParam().actions);
     EXPECT_EQ(jeu.etat().texte_grille, GetParam().texte);
     const auto grille = grille_en_cours(jeu);
@@ -131,7 +127,7 @@ class Refus : public testing::TestWithParam<CasRefus>
 
 TEST_P(Refus, ExplainsItselfAndChangesNothing)
 {
-    Jeu jeu{horloge_fixe()};
+    Jeu jeu{horloge_arretee()};
     jouer(jeu, GetParam().avant);
     const EtatJeu avant = jeu.etat();
     const Reponse reponse = GetParam().operation(jeu);
@@ -171,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Succes, SuccessfulOperationsCarryNoRefusal)
 {
-    Jeu jeu{horloge_fixe()};
+    Jeu jeu{horloge_arretee()};
     EXPECT_FALSE(jeu.ajouter_numero(1).refus);
     EXPECT_FALSE(jeu.corriger().refus);
     EXPECT_FALSE(jeu.au_hasard().refus);
@@ -183,7 +179,7 @@ TEST(Succes, SuccessfulOperationsCarryNoRefusal)
 TEST(AuHasard, ReplacesWhateverWasPickedBySevenDifferentNumbers)
 {
     for (std::uint64_t instant = 0; instant < 300; ++instant) {
-        Jeu jeu{horloge_fixe(instant)};
+        Jeu jeu{horloge_arretee(instant)};
         jouer(jeu, {1, 2, 3});
         ASSERT_FALSE(jeu.au_hasard().refus);
 
@@ -198,7 +194,7 @@ TEST(AuHasard, ReplacesWhateverWasPickedBySevenDifferentNumbers)
 
 TEST(AuHasard, ReseedsFromTheClockSoTwoPressesGiveDifferentGrids)
 {
-    Jeu jeu{horloge_fixe()};
+    Jeu jeu{horloge_arretee()};
     jeu.au_hasard();
     const std::string premiere = jeu.etat().texte_grille;
     jeu.au_hasard();
@@ -207,7 +203,7 @@ TEST(AuHasard, ReseedsFromTheClockSoTwoPressesGiveDifferentGrids)
 
 TEST(AuHasard, RandomGridCanBeTakenBackAndCompletedByClicks)
 {
-    Jeu jeu{horloge_fixe()};
+    Jeu jeu{horloge_arretee()};
     jeu.au_hasard();
     const auto grille = grille_en_cours(jeu);
     jeu.corriger();
@@ -238,7 +234,7 @@ class Inscription : public testing::TestWithParam<CasLigne>
 
 TEST_P(Inscription, ListLineIsTheEmailAsTypedThenTheGridText)
 {
-    Jeu jeu{horloge_fixe()};
+    Jeu jeu{horloge_arretee()};
     jouer(jeu, {3, 14, 15, 9, 26, 5, 35});
     const Reponse reponse = jeu.valider(GetParam().mel);
     ASSERT_FALSE(reponse.refus);
@@ -259,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Inscription, RandomGridLineEndsWithASpace)
 {
-    Jeu jeu{horloge_fixe()};
+    Jeu jeu{horloge_arretee()};
     jeu.au_hasard();
     const std::string texte = jeu.etat().texte_grille;
     EXPECT_EQ(jeu.valider("x").ligne, "x : " + texte);
@@ -268,7 +264,7 @@ TEST(Inscription, RandomGridLineEndsWithASpace)
 
 TEST(Inscription, NextPlayerStartsEmptyInTheNextRowAndLeavesThePreviousOneAlone)
 {
-    Jeu jeu{horloge_fixe()};
+    Jeu jeu{horloge_arretee()};
     jouer(jeu, {3, 9, 14, 22, 31, 40, 7});
     jeu.valider("premier");
     EXPECT_EQ(jeu.etat().joueur, 2);
@@ -286,32 +282,10 @@ TEST(Inscription, NextPlayerStartsEmptyInTheNextRowAndLeavesThePreviousOneAlone)
 
 // ---- draw and scoring --------------------------------------------------
 
-// The draw that a game with a fixed clock makes when no random fill ran before it.
-std::array<std::int16_t, 7> tirage_prevu(std::uint64_t instant)
-{
-    Jeu jeu{horloge_fixe(instant)};
-    jeu.tirer_au_sort();
-    std::array<std::int16_t, 7> tire{};
-    std::copy(jeu.etat().grilles[0].begin() + 1, jeu.etat().grilles[0].end(), tire.begin());
-    return tire;
-}
-
-// A grid holding `trouves` drawn numbers, placed last so that the one after the dash is drawn.
-std::vector<int> grille_avec(const std::array<std::int16_t, 7> &tire, int trouves)
-{
-    std::vector<int> grille;
-    for (int n = 0; static_cast<int>(grille.size()) < 7 - trouves; ++n)
-        if (std::find(tire.begin(), tire.end(), n) == tire.end())
-            grille.push_back(n);
-    for (int i = 0; i < trouves; ++i)
-        grille.push_back(tire[i]);
-    return grille;
-}
-
 TEST(Tirage, SevenDifferentNumbersWrittenWithTheDashAndATrailingSpace)
 {
     for (std::uint64_t instant = 0; instant < 300; ++instant) {
-        Jeu jeu{horloge_fixe(instant)};
+        Jeu jeu{horloge_arretee(instant)};
         const Tirage tirage = jeu.tirer_au_sort();
         ASSERT_TRUE(std::regex_match(tirage.texte_tirage, forme_tiree)) << tirage.texte_tirage;
         const auto &tire = jeu.etat().grilles[0];
@@ -346,7 +320,7 @@ class Gain : public testing::TestWithParam<CasGain>
 TEST_P(Gain, PrizeFollowsTheNumbersFoundCountingTheOneAfterTheDash)
 {
     const auto tire = tirage_prevu(99);
-    Jeu jeu{horloge_fixe(99)};
+    Jeu jeu{horloge_arretee(99)};
     jouer(jeu, grille_avec(tire, GetParam().trouves));
     ASSERT_FALSE(jeu.valider("x").refus);
 
@@ -368,7 +342,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Tirage, NbBonsCountsOnlyRegisteredRowsInRange)
 {
-    Jeu jeu{horloge_fixe()};
+    Jeu jeu{horloge_arretee()};
     EXPECT_EQ(jeu.nb_bons(0), 0);
     EXPECT_EQ(jeu.nb_bons(-3), 0);
     EXPECT_EQ(jeu.nb_bons(101), 0);
@@ -377,7 +351,7 @@ TEST(Tirage, NbBonsCountsOnlyRegisteredRowsInRange)
 TEST(Tirage, WholeGameWinnersInRegistrationOrderThenNextGameAtRowOne)
 {
     const auto tire = tirage_prevu(7);
-    Jeu jeu{horloge_fixe(7)};
+    Jeu jeu{horloge_arretee(7)};
 
     const std::vector<std::pair<std::string, int>> joueurs = {
         {"anne@exemple.fr", 3}, {"bruno", 0}, {"chloé", 7}, {"david", 2}, {"anne@exemple.fr", 5}};
@@ -421,7 +395,7 @@ protected:
         }
     }
 
-    Jeu jeu{horloge_fixe()};
+    Jeu jeu{horloge_arretee()};
 };
 
 TEST_F(CentJoueurs, HundredFirstPlayerCannotPickAnyNumber)

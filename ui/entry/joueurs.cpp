@@ -1,11 +1,11 @@
 #include "joueurs.h"
 
+#include "cadre.h"
 #include "gagnants.h"
 #include "grille.h"
 #include "plateforme.h"
 
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -44,7 +44,7 @@ joueurs::joueurs(Generateur generateur)
     numéros = placer(new Grille(nb_lignes, nb_colonnes, this), "numéros", 120, 840, 4155, 2100);
     Label2 = etiquette(placer(new QLabel(QStringLiteral("Choix des numéros :"), this),
                               "Label2", 120, 600, 1695, 255));
-    Frame1 = placer(new QGroupBox(QStringLiteral("Grille"), this), "Frame1", 4800, 960, 3255, 975);
+    Frame1 = placer(new Cadre(QStringLiteral("Grille"), this), "Frame1", 4800, 960, 3255, 975);
     grille_jouée = placer(new QLabel(Frame1), "grille_jouée", 120, 360, 3015, 495);
     Corriger = placer(new QPushButton(QStringLiteral("Corriger"), this), "Corriger",
                       4680, 2280, 1095, 495);
@@ -62,10 +62,7 @@ joueurs::joueurs(Generateur generateur)
 
     mél->setMaxLength(std::numeric_limits<int>::max()); // the e-mail is kept whole
     numéros->setFont(plateforme::police_times_gras());
-    Frame1->setAutoFillBackground(true);
-    QPalette info = Frame1->palette();
-    info.setColor(QPalette::Window, info.color(QPalette::ToolTipBase));
-    Frame1->setPalette(info);
+    Frame1->setCouleurFond(Frame1->palette().color(QPalette::ToolTipBase));
     grille_jouée->setFont(plateforme::police_times_gras());
     grille_jouée->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 

@@ -5,8 +5,8 @@
 
 #include <memory>
 
+class Cadre;
 class Grille;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -46,7 +46,7 @@ private:
     QLineEdit *mél;
     Grille *numéros;
     QLabel *Label2;
-    QGroupBox *Frame1;
+    Cadre *Frame1;
     QLabel *grille_jouée;
     QPushButton *Corriger;
     QPushButton *hasard;

@@ -50,7 +50,8 @@ void cacher(QWidget *fenetre)
 
 void terminer()
 {
-    QCoreApplication::quit();
+    // exit, not quit: quit would first ask each window whether it agrees to close.
+    QCoreApplication::exit(0);
 }
 
 } // namespace plateforme

@@ -54,8 +54,8 @@ void gagnants::afficher_tirage(const std::string &texte_tirage,
 
 void gagnants::closeEvent(QCloseEvent *event)
 {
-    event->ignore();
     retour_Click();
+    event->accept(); // closing a window that is not deleted on close only hides it
 }
 
 void gagnants::retour_Click()
