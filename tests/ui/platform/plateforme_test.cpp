@@ -208,14 +208,21 @@ TEST_F(Fenetres, GridShowsEveryNumberWholeInFiveVisibleRowsWithoutHeadersOrScrol
             EXPECT_LE(mesure.height(), cellule.height());
         }
 
-    // No cell shows an ellipsis: the pixels right of each "4x" digit pair hold two glyphs.
+    // "49" is drawn whole: its ink is as wide as the two digits, and the 9's bowl shows top right.
     const QImage image = numeros->viewport()->grab().toImage();
     const QRect derniere = numeros->visualRect(numeros->model()->index(4, 9));
-    int encre = 0;
-    for (int x = derniere.left(); x < derniere.right(); ++x)
-        for (int y = derniere.top(); y < derniere.bottom(); ++y)
-            encre += image.pixelColor(x, y).lightness() < 100;
-    EXPECT_GT(encre, 60) << "\"49\" drawn whole";
+    QRect encre;
+    for (int x = derniere.left(); x <= derniere.right(); ++x)
+        for (int y = derniere.top(); y <= derniere.bottom(); ++y)
+            if (image.pixelColor(x, y).lightness() < 100)
+                encre |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(encre.isEmpty());
+    EXPECT_GE(encre.width(), mesure.tightBoundingRect(QStringLiteral("49")).width() - 1);
+    bool bol_du_9 = false;
+    for (int x = encre.right() - 2; x <= encre.right(); ++x)
+        for (int y = encre.top(); y < encre.center().y(); ++y)
+            bol_du_9 |= image.pixelColor(x, y).lightness() < 100;
+    EXPECT_TRUE(bol_du_9) << "no ellipsis in place of the 9";
 }
 
 TEST_F(Fenetres, GridColoursOutsideCellsGridLinesAndCells)
