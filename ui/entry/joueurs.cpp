@@ -15,6 +15,26 @@
 
 namespace {
 
+// The window's design in twips: client size, then each control's place, in focus order.
+namespace conception {
+using plateforme::Twips;
+constexpr int largeur = 8355;
+constexpr int hauteur = 6270;
+constexpr Twips Label1 = {120, 120, 1695, 255};
+constexpr Twips mél = {1920, 120, 2295, 285};
+constexpr Twips numéros = {120, 840, 4155, 2100};
+constexpr Twips Label2 = {120, 600, 1695, 255};
+constexpr Twips Frame1 = {4800, 960, 3255, 975};
+constexpr Twips grille_jouée = {120, 360, 3015, 495}; // within Frame1
+constexpr Twips Corriger = {4680, 2280, 1095, 495};
+constexpr Twips hasard = {5880, 2280, 1095, 495};
+constexpr Twips Valider = {7080, 2280, 1095, 495};
+constexpr Twips Label4 = {120, 3240, 1695, 255};
+constexpr Twips joueurs = {120, 3480, 8055, 1815};
+constexpr Twips tirage = {5760, 5640, 2295, 495};
+constexpr Twips quitter = {120, 5640, 1095, 495};
+} // namespace conception
+
 constexpr int nb_lignes = 5;
 constexpr int nb_colonnes = 10;
 constexpr int largeur_colonne_twips = 400;
@@ -34,31 +54,24 @@ QLabel *etiquette(QLabel *label)
 } // namespace
 
 joueurs::joueurs(Generateur generateur)
-    : Fenetre(QStringLiteral("joueurs"), 8355, 6270)
+    : Fenetre(QStringLiteral("joueurs"), conception::largeur, conception::hauteur)
     , jeu(std::move(generateur))
 {
     using plateforme::placer;
-    Label1 = etiquette(placer(new QLabel(QStringLiteral("Adresse mél du joueur :"), this),
-                              "Label1", 120, 120, 1695, 255));
-    mél = placer(new QLineEdit(this), "mél", 1920, 120, 2295, 285);
-    numéros = placer(new Grille(nb_lignes, nb_colonnes, this), "numéros", 120, 840, 4155, 2100);
-    Label2 = etiquette(placer(new QLabel(QStringLiteral("Choix des numéros :"), this),
-                              "Label2", 120, 600, 1695, 255));
-    Frame1 = placer(new Cadre(QStringLiteral("Grille"), this), "Frame1", 4800, 960, 3255, 975);
-    grille_jouée = placer(new QLabel(Frame1), "grille_jouée", 120, 360, 3015, 495);
-    Corriger = placer(new QPushButton(QStringLiteral("Corriger"), this), "Corriger",
-                      4680, 2280, 1095, 495);
-    hasard = placer(new QPushButton(QStringLiteral("Au hasard"), this), "hasard",
-                    5880, 2280, 1095, 495);
-    Valider = placer(new QPushButton(QStringLiteral("Valider"), this), "Valider",
-                     7080, 2280, 1095, 495);
-    Label4 = etiquette(placer(new QLabel(QStringLiteral("Liste des joueurs :"), this),
-                              "Label4", 120, 3240, 1695, 255));
-    liste_joueurs = placer(new QListWidget(this), "joueurs", 120, 3480, 8055, 1815);
-    tirage = placer(new QPushButton(QStringLiteral("TIRAGE AU SORT"), this), "tirage",
-                    5760, 5640, 2295, 495);
-    quitter = placer(new QPushButton(QStringLiteral("Quitter"), this), "quitter",
-                     120, 5640, 1095, 495);
+    namespace c = conception;
+    Label1 = etiquette(placer(new QLabel(QStringLiteral("Adresse mél du joueur :"), this), "Label1", c::Label1));
+    mél = placer(new QLineEdit(this), "mél", c::mél);
+    numéros = placer(new Grille(nb_lignes, nb_colonnes, this), "numéros", c::numéros);
+    Label2 = etiquette(placer(new QLabel(QStringLiteral("Choix des numéros :"), this), "Label2", c::Label2));
+    Frame1 = placer(new Cadre(QStringLiteral("Grille"), this), "Frame1", c::Frame1);
+    grille_jouée = placer(new QLabel(Frame1), "grille_jouée", c::grille_jouée);
+    Corriger = placer(new QPushButton(QStringLiteral("Corriger"), this), "Corriger", c::Corriger);
+    hasard = placer(new QPushButton(QStringLiteral("Au hasard"), this), "hasard", c::hasard);
+    Valider = placer(new QPushButton(QStringLiteral("Valider"), this), "Valider", c::Valider);
+    Label4 = etiquette(placer(new QLabel(QStringLiteral("Liste des joueurs :"), this), "Label4", c::Label4));
+    liste_joueurs = placer(new QListWidget(this), "joueurs", c::joueurs);
+    tirage = placer(new QPushButton(QStringLiteral("TIRAGE AU SORT"), this), "tirage", c::tirage);
+    quitter = placer(new QPushButton(QStringLiteral("Quitter"), this), "quitter", c::quitter);
 
     mél->setMaxLength(std::numeric_limits<int>::max()); // the e-mail is kept whole
     numéros->setFont(plateforme::police_times_gras());

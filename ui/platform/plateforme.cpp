@@ -6,9 +6,9 @@
 
 namespace plateforme {
 
-QRect rect_twips(int left, int top, int width, int height)
+QRect rect_twips(Twips place)
 {
-    return QRect(pixels(left), pixels(top), pixels(width), pixels(height));
+    return QRect(pixels(place.left), pixels(place.top), pixels(place.width), pixels(place.height));
 }
 
 QFont police_dialogue()

@@ -14,14 +14,20 @@ constexpr int pixels(int twips)
     return (twips + 7) / 15;
 }
 
-QRect rect_twips(int left, int top, int width, int height);
+// A control's place within its parent, in twips.
+struct Twips
+{
+    int left, top, width, height;
+};
 
-// Gives a control its design name and its place, in twips, within its parent.
+QRect rect_twips(Twips place);
+
+// Gives a control its design name and its place.
 template <typename Controle>
-Controle *placer(Controle *controle, const char *nom, int left, int top, int width, int height)
+Controle *placer(Controle *controle, const char *nom, Twips place)
 {
     controle->setObjectName(QString::fromUtf8(nom));
-    controle->setGeometry(rect_twips(left, top, width, height));
+    controle->setGeometry(rect_twips(place));
     return controle;
 }
 

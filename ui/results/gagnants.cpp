@@ -9,6 +9,18 @@
 
 namespace {
 
+// The window's design in twips: client size, then each control's place, in focus order.
+namespace conception {
+using plateforme::Twips;
+constexpr int largeur = 7305;
+constexpr int hauteur = 4635;
+constexpr Twips Label1 = {120, 720, 2775, 375};
+constexpr Twips Label2 = {120, 120, 2775, 375};
+constexpr Twips tirage = {1320, 120, 4095, 375};
+constexpr Twips gagnants = {120, 1200, 7095, 2595};
+constexpr Twips retour = {6000, 3960, 1215, 495};
+} // namespace conception
+
 QLabel *etiquette_times(QLabel *etiquette)
 {
     etiquette->setFont(plateforme::police_times_gras());
@@ -19,16 +31,15 @@ QLabel *etiquette_times(QLabel *etiquette)
 } // namespace
 
 gagnants::gagnants()
-    : Fenetre(QStringLiteral("gagnants"), 7305, 4635)
+    : Fenetre(QStringLiteral("gagnants"), conception::largeur, conception::hauteur)
 {
     using plateforme::placer;
-    Label1 = etiquette_times(placer(new QLabel(QStringLiteral("Liste des gagnants :"), this),
-                                    "Label1", 120, 720, 2775, 375));
-    Label2 = etiquette_times(placer(new QLabel(QStringLiteral("Tirage :"), this),
-                                    "Label2", 120, 120, 2775, 375));
-    tirage = etiquette_times(placer(new QLabel(this), "tirage", 1320, 120, 4095, 375));
-    liste_gagnants = placer(new QListWidget(this), "gagnants", 120, 1200, 7095, 2595);
-    retour = placer(new QPushButton(QStringLiteral("Retour"), this), "retour", 6000, 3960, 1215, 495);
+    namespace c = conception;
+    Label1 = etiquette_times(placer(new QLabel(QStringLiteral("Liste des gagnants :"), this), "Label1", c::Label1));
+    Label2 = etiquette_times(placer(new QLabel(QStringLiteral("Tirage :"), this), "Label2", c::Label2));
+    tirage = etiquette_times(placer(new QLabel(this), "tirage", c::tirage));
+    liste_gagnants = placer(new QListWidget(this), "gagnants", c::gagnants);
+    retour = placer(new QPushButton(QStringLiteral("Retour"), this), "retour", c::retour);
 
     Label1->setBuddy(liste_gagnants);
     tirage->setAccessibleName(QStringLiteral("Tirage"));
