@@ -24,8 +24,7 @@ std::uint64_t horlogeSysteme()
 
 Generateur::Generateur()
     : Generateur(horlogeSysteme)
-{
-}
+{}
 
 Generateur::Generateur(Horloge horloge)
     : horloge(std::move(horloge))

@@ -44,8 +44,8 @@ void Jeu::nouvelle_partie()
 bool Jeu::deja_choisi(std::int16_t n) const
 {
     const auto &ligne = grilles[joueur];
-    return std::find(ligne.begin() + 1, ligne.begin() + 1 + nb_numeros, n)
-        != ligne.begin() + 1 + nb_numeros;
+    return std::find(ligne.begin() + 1, ligne.begin() + 1 + nb_numeros, n) !=
+           ligne.begin() + 1 + nb_numeros;
 }
 
 std::int16_t Jeu::tirer_numero()

@@ -23,8 +23,8 @@ inline constexpr int nb_joueurs_max = 100;
 inline constexpr int numeros_par_grille = 7;
 
 // Prize in euros by how many of a grid's numbers were drawn, 0 to 7.
-inline constexpr std::array<std::int32_t, numeros_par_grille + 1> gain = {
-    0, 0, 0, 1, 10, 100, 1000, 1000000};
+inline constexpr std::array<std::int32_t, numeros_par_grille + 1> gain = {0,  0,   0,    1,
+                                                                          10, 100, 1000, 1000000};
 
 // What one game remembers between two draws.
 struct EtatJeu

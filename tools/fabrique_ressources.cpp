@@ -98,7 +98,9 @@ QByteArray bmp_fond()
     ecrire32(octets, 0);
 
     for (int i = 0; i < 256; ++i) {
-        const auto melange = [i](int fond, int encre) { return char(fond + (encre - fond) * i / 255); };
+        const auto melange = [i](int fond, int encre) {
+            return char(fond + (encre - fond) * i / 255);
+        };
         octets.append(melange(qBlue(vert_pale), qBlue(vert_vif)));
         octets.append(melange(qGreen(vert_pale), qGreen(vert_vif)));
         octets.append(melange(qRed(vert_pale), qRed(vert_vif)));
@@ -146,9 +148,9 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QDir dossier(QString::fromLocal8Bit(argv[1]));
-    if (!ecrire(dossier.filePath(QStringLiteral("fond.bmp")), bmp_fond())
-        || !icone(16).save(dossier.filePath(QStringLiteral("icone-16.png")))
-        || !icone(32).save(dossier.filePath(QStringLiteral("icone-32.png")))) {
+    if (!ecrire(dossier.filePath(QStringLiteral("fond.bmp")), bmp_fond()) ||
+        !icone(16).save(dossier.filePath(QStringLiteral("icone-16.png"))) ||
+        !icone(32).save(dossier.filePath(QStringLiteral("icone-32.png")))) {
         erreur << "cannot write into " << dossier.absolutePath() << '\n';
         return 1;
     }

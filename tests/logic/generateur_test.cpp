@@ -82,10 +82,8 @@ TEST_P(NumeroDe, MapsEachFiftiethOfTheIntervalToOneNumber)
 
 INSTANTIATE_TEST_SUITE_P(
     Bornes, NumeroDe,
-    testing::Values(CasNumero{"zero", 0.0f, 0},
-                    CasNumero{"justBelowFirstStep", 0.0199f, 0},
-                    CasNumero{"justAboveFirstStep", 0.0201f, 1},
-                    CasNumero{"half", 0.5f, 25},
+    testing::Values(CasNumero{"zero", 0.0f, 0}, CasNumero{"justBelowFirstStep", 0.0199f, 0},
+                    CasNumero{"justAboveFirstStep", 0.0201f, 1}, CasNumero{"half", 0.5f, 25},
                     CasNumero{"justBelowLastStep", 0.9799999f, 48},
                     CasNumero{"justAboveLastStep", 0.9801f, 49},
                     CasNumero{"largestFloatBelowOne", std::nextafter(1.0f, 0.0f), 49}),

@@ -95,10 +95,11 @@ TEST_P(TexteGrille, ShowsTheGridExactlyAsThePlayerBuiltIt)
 INSTANTIATE_TEST_SUITE_P(
     Clics, TexteGrille,
     testing::Values(
-        CasTexte{"empty", {}, ""},
-        CasTexte{"zeroIsANumberLikeAnyOther", {0}, "0 "},
+        CasTexte{"empty", {}, ""}, CasTexte{"zeroIsANumberLikeAnyOther", {0}, "0 "},
         CasTexte{"sixNumbersEachFollowedBySpace", {3, 9, 14, 22, 31, 40}, "3 9 14 22 31 40 "},
-        CasTexte{"seventhAfterDashWithNoTrailingSpace", {3, 9, 14, 22, 31, 40, 7}, "3 9 14 22 31 40 - 7"},
+        CasTexte{"seventhAfterDashWithNoTrailingSpace",
+                 {3, 9, 14, 22, 31, 40, 7},
+                 "3 9 14 22 31 40 - 7"},
         CasTexte{"takeBackDropsTheDash", {3, 9, 14, 22, 31, 40, 7, C}, "3 9 14 22 31 40 "},
         CasTexte{"takeBackThenPickAgain", {3, 9, 14, 22, 31, 40, 7, C, 49}, "3 9 14 22 31 40 - 49"},
         CasTexte{"sameNumberAgainAfterTakingItBack", {5, C, 5}, "5 "},
@@ -142,28 +143,44 @@ Reponse ajouter(Jeu &jeu, int n)
     return jeu.ajouter_numero(static_cast<std::int16_t>(n));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Messages, Refus,
-    testing::Values(
-        CasRefus{"eighthNumberEvenIfNew", {3, 9, 14, 22, 31, 40, 7},
-                 [](Jeu &j) { return ajouter(j, 8); }, "Déjà 7 numéros sélectionnés !"},
-        CasRefus{"eighthNumberAlreadyInGrid", {3, 9, 14, 22, 31, 40, 7},
-                 [](Jeu &j) { return ajouter(j, 3); }, "Déjà 7 numéros sélectionnés !"},
-        CasRefus{"sameNumberTwice", {3},
-                 [](Jeu &j) { return ajouter(j, 3); }, "Numéro déjà sélectionné !"},
-        CasRefus{"takeBackOnEmptyGrid", {},
-                 [](Jeu &j) { return j.corriger(); }, "Aucun numéro sélectionné !"},
-        CasRefus{"takeBackPastEmpty", {4, C},
-                 [](Jeu &j) { return j.corriger(); }, "Aucun numéro sélectionné !"},
-        CasRefus{"registerWithoutEmail", {3, 9, 14, 22, 31, 40, 7},
-                 [](Jeu &j) { return j.valider(""); }, "Saisir le mél du joueur !"},
-        CasRefus{"emptyEmailComesBeforeIncompleteGrid", {3},
-                 [](Jeu &j) { return j.valider(""); }, "Saisir le mél du joueur !"},
-        CasRefus{"registerSixNumbers", {3, 9, 14, 22, 31, 40},
-                 [](Jeu &j) { return j.valider("a@b.fr"); }, "Grille incomplète !"},
-        CasRefus{"registerEmptyGrid", {},
-                 [](Jeu &j) { return j.valider("a@b.fr"); }, "Grille incomplète !"}),
-    [](const auto &info) { return std::string(info.param.nom); });
+INSTANTIATE_TEST_SUITE_P(Messages, Refus,
+                         testing::Values(CasRefus{"eighthNumberEvenIfNew",
+                                                  {3, 9, 14, 22, 31, 40, 7},
+                                                  [](Jeu &j) { return ajouter(j, 8); },
+                                                  "Déjà 7 numéros sélectionnés !"},
+                                         CasRefus{"eighthNumberAlreadyInGrid",
+                                                  {3, 9, 14, 22, 31, 40, 7},
+                                                  [](Jeu &j) { return ajouter(j, 3); },
+                                                  "Déjà 7 numéros sélectionnés !"},
+                                         CasRefus{"sameNumberTwice",
+                                                  {3},
+                                                  [](Jeu &j) { return ajouter(j, 3); },
+                                                  "Numéro déjà sélectionné !"},
+                                         CasRefus{"takeBackOnEmptyGrid",
+                                                  {},
+                                                  [](Jeu &j) { return j.corriger(); },
+                                                  "Aucun numéro sélectionné !"},
+                                         CasRefus{"takeBackPastEmpty",
+                                                  {4, C},
+                                                  [](Jeu &j) { return j.corriger(); },
+                                                  "Aucun numéro sélectionné !"},
+                                         CasRefus{"registerWithoutEmail",
+                                                  {3, 9, 14, 22, 31, 40, 7},
+                                                  [](Jeu &j) { return j.valider(""); },
+                                                  "Saisir le mél du joueur !"},
+                                         CasRefus{"emptyEmailComesBeforeIncompleteGrid",
+                                                  {3},
+                                                  [](Jeu &j) { return j.valider(""); },
+                                                  "Saisir le mél du joueur !"},
+                                         CasRefus{"registerSixNumbers",
+                                                  {3, 9, 14, 22, 31, 40},
+                                                  [](Jeu &j) { return j.valider("a@b.fr"); },
+                                                  "Grille incomplète !"},
+                                         CasRefus{"registerEmptyGrid",
+                                                  {},
+                                                  [](Jeu &j) { return j.valider("a@b.fr"); },
+                                                  "Grille incomplète !"}),
+                         [](const auto &info) { return std::string(info.param.nom); });
 
 TEST(Succes, SuccessfulOperationsCarryNoRefusal)
 {
@@ -244,13 +261,15 @@ TEST_P(Inscription, ListLineIsTheEmailAsTypedThenTheGridText)
 
 INSTANTIATE_TEST_SUITE_P(
     Lignes, Inscription,
-    testing::Values(
-        CasLigne{"plain", "x", "x : 3 14 15 9 26 5 - 35"},
-        CasLigne{"oneSpaceIsAnEmail", " ", "  : 3 14 15 9 26 5 - 35"},
-        CasLigne{"notTrimmed", "  a@b.fr\t", "  a@b.fr\t : 3 14 15 9 26 5 - 35"},
-        CasLigne{"accentsAndEuroKept", "éloïse€@café.fr", "éloïse€@café.fr : 3 14 15 9 26 5 - 35"},
-        CasLigne{"anyBytes", std::string("a\0b\xff", 4), std::string("a\0b\xff", 4) + " : 3 14 15 9 26 5 - 35"},
-        CasLigne{"veryLong", std::string(100'000, 'm'), std::string(100'000, 'm') + " : 3 14 15 9 26 5 - 35"}),
+    testing::Values(CasLigne{"plain", "x", "x : 3 14 15 9 26 5 - 35"},
+                    CasLigne{"oneSpaceIsAnEmail", " ", "  : 3 14 15 9 26 5 - 35"},
+                    CasLigne{"notTrimmed", "  a@b.fr\t", "  a@b.fr\t : 3 14 15 9 26 5 - 35"},
+                    CasLigne{"accentsAndEuroKept", "éloïse€@café.fr",
+                             "éloïse€@café.fr : 3 14 15 9 26 5 - 35"},
+                    CasLigne{"anyBytes", std::string("a\0b\xff", 4),
+                             std::string("a\0b\xff", 4) + " : 3 14 15 9 26 5 - 35"},
+                    CasLigne{"veryLong", std::string(100'000, 'm'),
+                             std::string(100'000, 'm') + " : 3 14 15 9 26 5 - 35"}),
     [](const auto &info) { return std::string(info.param.nom); });
 
 TEST(Inscription, RandomGridLineEndsWithASpace)
@@ -333,12 +352,14 @@ TEST_P(Gain, PrizeFollowsTheNumbersFoundCountingTheOneAfterTheDash)
         EXPECT_EQ(tirage.gagnants, std::vector<std::string>{"x" + GetParam().fin_de_ligne});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bareme, Gain,
-    testing::Values(CasGain{0, ""}, CasGain{1, ""}, CasGain{2, ""},
-                    CasGain{3, " : 1 €"}, CasGain{4, " : 10 €"}, CasGain{5, " : 100 €"},
-                    CasGain{6, " : 1000 €"}, CasGain{7, " : 1000000 €"}),
-    [](const auto &info) { return std::to_string(info.param.trouves) + "Found"; });
+INSTANTIATE_TEST_SUITE_P(Bareme, Gain,
+                         testing::Values(CasGain{0, ""}, CasGain{1, ""}, CasGain{2, ""},
+                                         CasGain{3, " : 1 €"}, CasGain{4, " : 10 €"},
+                                         CasGain{5, " : 100 €"}, CasGain{6, " : 1000 €"},
+                                         CasGain{7, " : 1000000 €"}),
+                         [](const auto &info) {
+                             return std::to_string(info.param.trouves) + "Found";
+                         });
 
 TEST(Tirage, NbBonsCountsOnlyRegisteredRowsInRange)
 {

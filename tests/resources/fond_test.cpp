@@ -25,11 +25,11 @@ TEST(Fond, StoredAsAnUncompressedEightBitBitmapWithAFullPalette)
     ASSERT_EQ(octets.size(), 301078);
     EXPECT_EQ(octets.left(2), QByteArray("BM"));
     EXPECT_EQ(lire32(octets, 2), 301078u);
-    EXPECT_EQ(lire32(octets, 10), 1078u);      // pixels after the 256-colour palette
+    EXPECT_EQ(lire32(octets, 10), 1078u); // pixels after the 256-colour palette
     EXPECT_EQ(lire32(octets, 18), 600u);
-    EXPECT_EQ(lire32(octets, 22), 500u);       // bottom-up rows
+    EXPECT_EQ(lire32(octets, 22), 500u);                  // bottom-up rows
     EXPECT_EQ(static_cast<std::uint8_t>(octets[28]), 8u); // bits per pixel
-    EXPECT_EQ(lire32(octets, 30), 0u);         // no compression
+    EXPECT_EQ(lire32(octets, 30), 0u);                    // no compression
 }
 
 // Centre of the euro sign in column c (0 to 6) and row r (0 to 4).

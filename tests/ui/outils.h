@@ -66,7 +66,8 @@ public:
             vue.nb_boutons = int(boite->buttons().size());
             vue.bouton_ok = boite->button(QMessageBox::Ok) != nullptr;
             vue.icone = boite->icon();
-            boite->button(QMessageBox::Ok) ? boite->button(QMessageBox::Ok)->click() : boite->reject();
+            boite->button(QMessageBox::Ok) ? boite->button(QMessageBox::Ok)->click()
+                                           : boite->reject();
         });
         minuterie.start();
     }
@@ -99,8 +100,7 @@ public:
         quitter = enfant<QPushButton>("quitter");
     }
 
-    template <typename T>
-    T *enfant(const char *nom) const
+    template <typename T> T *enfant(const char *nom) const
     {
         T *controle = fenetre->findChild<T *>(QString::fromUtf8(nom));
         EXPECT_NE(controle, nullptr) << nom;

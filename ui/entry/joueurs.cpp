@@ -59,16 +59,19 @@ joueurs::joueurs(Generateur generateur)
 {
     using plateforme::placer;
     namespace c = conception;
-    Label1 = etiquette(placer(new QLabel(QStringLiteral("Adresse mél du joueur :"), this), "Label1", c::Label1));
+    Label1 = etiquette(
+        placer(new QLabel(QStringLiteral("Adresse mél du joueur :"), this), "Label1", c::Label1));
     mél = placer(new QLineEdit(this), "mél", c::mél);
     numéros = placer(new Grille(nb_lignes, nb_colonnes, this), "numéros", c::numéros);
-    Label2 = etiquette(placer(new QLabel(QStringLiteral("Choix des numéros :"), this), "Label2", c::Label2));
+    Label2 = etiquette(
+        placer(new QLabel(QStringLiteral("Choix des numéros :"), this), "Label2", c::Label2));
     Frame1 = placer(new Cadre(QStringLiteral("Grille"), this), "Frame1", c::Frame1);
     grille_jouée = placer(new QLabel(Frame1), "grille_jouée", c::grille_jouée);
     Corriger = placer(new QPushButton(QStringLiteral("Corriger"), this), "Corriger", c::Corriger);
     hasard = placer(new QPushButton(QStringLiteral("Au hasard"), this), "hasard", c::hasard);
     Valider = placer(new QPushButton(QStringLiteral("Valider"), this), "Valider", c::Valider);
-    Label4 = etiquette(placer(new QLabel(QStringLiteral("Liste des joueurs :"), this), "Label4", c::Label4));
+    Label4 = etiquette(
+        placer(new QLabel(QStringLiteral("Liste des joueurs :"), this), "Label4", c::Label4));
     liste_joueurs = placer(new QListWidget(this), "joueurs", c::joueurs);
     tirage = placer(new QPushButton(QStringLiteral("TIRAGE AU SORT"), this), "tirage", c::tirage);
     quitter = placer(new QPushButton(QStringLiteral("Quitter"), this), "quitter", c::quitter);
@@ -124,8 +127,9 @@ bool joueurs::refuse(const Reponse &reponse)
 {
     if (!reponse.refus)
         return false;
-    plateforme::message_erreur(this, QString::fromUtf8(reponse.refus->data(),
-                                                       static_cast<qsizetype>(reponse.refus->size())));
+    plateforme::message_erreur(
+        this,
+        QString::fromUtf8(reponse.refus->data(), static_cast<qsizetype>(reponse.refus->size())));
     return true;
 }
 

@@ -49,8 +49,8 @@ public:
             QStyleOptionFocusRect cadre;
             cadre.QStyleOption::operator=(option);
             cadre.rect = option.rect.adjusted(1, 1, -1, -1);
-            cadre.backgroundColor = surlignee ? systeme.color(QPalette::Highlight)
-                                              : systeme.color(QPalette::Base);
+            cadre.backgroundColor =
+                surlignee ? systeme.color(QPalette::Highlight) : systeme.color(QPalette::Base);
             option.widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &cadre, peintre,
                                                   option.widget);
         }

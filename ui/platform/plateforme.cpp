@@ -13,7 +13,8 @@ QRect rect_twips(Twips place)
 
 QFont police_dialogue()
 {
-    // Arial-compatible; at 10 pixels "Adresse mél du joueur :" fits its 113-pixel label as on Windows.
+    // Arial-compatible; at 10 pixels "Adresse mél du joueur :" fits its 113-pixel label as on
+    // Windows.
     QFont police(QStringLiteral("Liberation Sans"));
     police.setStyleHint(QFont::SansSerif);
     police.setPixelSize(10);
@@ -33,7 +34,8 @@ QFont police_times_gras()
 void message_erreur(QWidget *parent, const QString &message)
 {
     QApplication::beep();
-    QMessageBox boite(QMessageBox::NoIcon, QStringLiteral("Erreur"), message, QMessageBox::Ok, parent);
+    QMessageBox boite(QMessageBox::NoIcon, QStringLiteral("Erreur"), message, QMessageBox::Ok,
+                      parent);
     boite.exec();
 }
 

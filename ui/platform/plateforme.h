@@ -23,8 +23,7 @@ struct Twips
 QRect rect_twips(Twips place);
 
 // Gives a control its design name and its place.
-template <typename Controle>
-Controle *placer(Controle *controle, const char *nom, Twips place)
+template <typename Controle> Controle *placer(Controle *controle, const char *nom, Twips place)
 {
     controle->setObjectName(QString::fromUtf8(nom));
     controle->setGeometry(rect_twips(place));

@@ -35,8 +35,10 @@ gagnants::gagnants()
 {
     using plateforme::placer;
     namespace c = conception;
-    Label1 = etiquette_times(placer(new QLabel(QStringLiteral("Liste des gagnants :"), this), "Label1", c::Label1));
-    Label2 = etiquette_times(placer(new QLabel(QStringLiteral("Tirage :"), this), "Label2", c::Label2));
+    Label1 = etiquette_times(
+        placer(new QLabel(QStringLiteral("Liste des gagnants :"), this), "Label1", c::Label1));
+    Label2 =
+        etiquette_times(placer(new QLabel(QStringLiteral("Tirage :"), this), "Label2", c::Label2));
     tirage = etiquette_times(placer(new QLabel(this), "tirage", c::tirage));
     liste_gagnants = placer(new QListWidget(this), "gagnants", c::gagnants);
     retour = placer(new QPushButton(QStringLiteral("Retour"), this), "retour", c::retour);

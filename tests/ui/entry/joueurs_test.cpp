@@ -56,10 +56,16 @@ TEST_F(Joueurs, OneGameFromClicksToTheWinnersLines)
     cliquer_numero(tire[4]);
     const QString grille_anne = grille_jouee->text();
     EXPECT_EQ(grille_anne, QStringLiteral("%1 %2 %3 %4 %5 %6 - %7")
-                               .arg(numeros_hors_tirage[0]).arg(numeros_hors_tirage[1])
-                               .arg(tire[0]).arg(tire[1]).arg(tire[2]).arg(tire[3]).arg(tire[4]));
+                               .arg(numeros_hors_tirage[0])
+                               .arg(numeros_hors_tirage[1])
+                               .arg(tire[0])
+                               .arg(tire[1])
+                               .arg(tire[2])
+                               .arg(tire[3])
+                               .arg(tire[4]));
     cliquer(valider);
-    EXPECT_EQ(lignes(liste), std::vector<QString>{QStringLiteral("anne@exemple.fr : ") + grille_anne});
+    EXPECT_EQ(lignes(liste),
+              std::vector<QString>{QStringLiteral("anne@exemple.fr : ") + grille_anne});
     EXPECT_TRUE(mel->text().isEmpty());
     EXPECT_TRUE(grille_jouee->text().isEmpty());
 
@@ -85,7 +91,13 @@ TEST_F(Joueurs, OneGameFromClicksToTheWinnersLines)
     EXPECT_TRUE(resultats->isVisible());
     EXPECT_EQ(resultats->findChild<QLabel *>(QStringLiteral("tirage"))->text(),
               QStringLiteral("%1 %2 %3 %4 %5 %6 - %7 ")
-                  .arg(tire[0]).arg(tire[1]).arg(tire[2]).arg(tire[3]).arg(tire[4]).arg(tire[5]).arg(tire[6]));
+                  .arg(tire[0])
+                  .arg(tire[1])
+                  .arg(tire[2])
+                  .arg(tire[3])
+                  .arg(tire[4])
+                  .arg(tire[5])
+                  .arg(tire[6]));
     EXPECT_EQ(lignes(resultats->findChild<QListWidget *>(QStringLiteral("gagnants"))),
               (std::vector<QString>{QStringLiteral("anne@exemple.fr : 100 €"),
                                     QStringLiteral("chloé : 1000000 €")}));
@@ -103,7 +115,8 @@ TEST_F(Joueurs, RandomGridShowsSevenNumbersAndRegistersWithItsTrailingSpace)
     cliquer_numeros({1, 2, 3});
     cliquer(hasard);
     const QString texte = grille_jouee->text();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral(R"(^(\d{1,2} ){6}- \d{1,2} $)")).match(texte).hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral(R"(^(\d{1,2} ){6}- \d{1,2} $)")).match(texte).hasMatch())
         << texte.toStdString();
     taper(mel, QStringLiteral(" "));
     cliquer(valider);
@@ -203,21 +216,22 @@ const std::vector<int> sept = {3, 9, 14, 22, 31, 40, 7};
 
 INSTANTIATE_TEST_SUITE_P(
     Clics, RefusAffiches,
-    testing::Values(
-        CasRefus{"eighthNumber", taper_puis_cliquer("", sept), clic_numero(8),
-                 "Déjà 7 numéros sélectionnés !"},
-        CasRefus{"sameNumberTwice", taper_puis_cliquer("", {3}), clic_numero(3),
-                 "Numéro déjà sélectionné !"},
-        CasRefus{"takeBackOnEmptyGrid", taper_puis_cliquer("", {}), clic_sur(&FenetreJoueurs::corriger),
-                 "Aucun numéro sélectionné !"},
-        CasRefus{"registerWithoutEmailKeepsTheSevenNumbers", taper_puis_cliquer("", sept),
-                 clic_sur(&FenetreJoueurs::valider), "Saisir le mél du joueur !"},
-        CasRefus{"registerIncompleteGridKeepsTheEmail", taper_puis_cliquer("anne@exemple.fr", {3, 9}),
-                 clic_sur(&FenetreJoueurs::valider), "Grille incomplète !"},
-        CasRefus{"hundredFirstPlayerClicksANumber", inscrire_cent_joueurs, clic_numero(5),
-                 "Déjà 100 joueurs inscrits !"},
-        CasRefus{"hundredFirstPlayerAsksForARandomGrid", inscrire_cent_joueurs,
-                 clic_sur(&FenetreJoueurs::hasard), "Déjà 100 joueurs inscrits !"}),
+    testing::Values(CasRefus{"eighthNumber", taper_puis_cliquer("", sept), clic_numero(8),
+                             "Déjà 7 numéros sélectionnés !"},
+                    CasRefus{"sameNumberTwice", taper_puis_cliquer("", {3}), clic_numero(3),
+                             "Numéro déjà sélectionné !"},
+                    CasRefus{"takeBackOnEmptyGrid", taper_puis_cliquer("", {}),
+                             clic_sur(&FenetreJoueurs::corriger), "Aucun numéro sélectionné !"},
+                    CasRefus{"registerWithoutEmailKeepsTheSevenNumbers",
+                             taper_puis_cliquer("", sept), clic_sur(&FenetreJoueurs::valider),
+                             "Saisir le mél du joueur !"},
+                    CasRefus{"registerIncompleteGridKeepsTheEmail",
+                             taper_puis_cliquer("anne@exemple.fr", {3, 9}),
+                             clic_sur(&FenetreJoueurs::valider), "Grille incomplète !"},
+                    CasRefus{"hundredFirstPlayerClicksANumber", inscrire_cent_joueurs,
+                             clic_numero(5), "Déjà 100 joueurs inscrits !"},
+                    CasRefus{"hundredFirstPlayerAsksForARandomGrid", inscrire_cent_joueurs,
+                             clic_sur(&FenetreJoueurs::hasard), "Déjà 100 joueurs inscrits !"}),
     [](const auto &info) { return std::string(info.param.nom); });
 
 TEST_F(Joueurs, AfterAHundredPlayersTheDrawOpensTheNextGame)
@@ -233,7 +247,8 @@ TEST_F(Joueurs, AfterAHundredPlayersTheDrawOpensTheNextGame)
 
 TEST_F(Joueurs, TabAndShiftTabFollowTheDesignOrder)
 {
-    const std::vector<QWidget *> ordre = {mel, numeros, corriger, hasard, valider, liste, tirage, quitter};
+    const std::vector<QWidget *> ordre = {mel,     numeros, corriger, hasard,
+                                          valider, liste,   tirage,   quitter};
     fenetre->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
     mel->setFocus();
@@ -295,7 +310,8 @@ TEST_P(Quitter, EndsTheProgramAtOnceEvenWithTheResultsWindowShown)
     EXPECT_FALSE(bloque);
 }
 
-INSTANTIATE_TEST_SUITE_P(Par, Quitter, testing::Values(true, false),
-                         [](const auto &info) { return info.param ? "QuitterButton" : "CloseBox"; });
+INSTANTIATE_TEST_SUITE_P(Par, Quitter, testing::Values(true, false), [](const auto &info) {
+    return info.param ? "QuitterButton" : "CloseBox";
+});
 
 } // namespace

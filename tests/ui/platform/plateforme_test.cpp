@@ -81,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
         Place{"gagnants", "retour", "QPushButton", 6000, 3960, 1215, 495, "Retour"}),
     [](const auto &info) {
         return std::string(info.param.fenetre) + "_" +
-               QString::fromUtf8(info.param.nom).normalized(QString::NormalizationForm_D)
+               QString::fromUtf8(info.param.nom)
+                   .normalized(QString::NormalizationForm_D)
                    .remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")))
                    .toStdString();
     });
@@ -151,13 +152,13 @@ TEST_F(Fenetres, TimesControlsUseItsMetricTwinInBold)
 {
     cliquer(tirage);
     const std::vector<QWidget *> times = {
-        numeros, grille_jouee,
-        fenetre_gagnants()->findChild<QLabel *>(QStringLiteral("Label1")),
+        numeros, grille_jouee, fenetre_gagnants()->findChild<QLabel *>(QStringLiteral("Label1")),
         fenetre_gagnants()->findChild<QLabel *>(QStringLiteral("Label2")),
         fenetre_gagnants()->findChild<QLabel *>(QStringLiteral("tirage"))};
     for (QWidget *w : times) {
         const QFontInfo police(w->font());
-        EXPECT_EQ(police.family(), QStringLiteral("Liberation Serif")) << w->objectName().toStdString();
+        EXPECT_EQ(police.family(), QStringLiteral("Liberation Serif"))
+            << w->objectName().toStdString();
         EXPECT_TRUE(police.bold());
         EXPECT_EQ(police.pixelSize(), 21); // 15.75 pt at 96 dots per inch
     }
@@ -169,20 +170,24 @@ TEST_F(Fenetres, EveryLabelAndButtonTextShowsWhole)
     for (QWidget *w : {static_cast<QWidget *>(fenetre.get()), fenetre_gagnants()}) {
         for (QLabel *label : w->findChildren<QLabel *>()) {
             const QFontMetrics mesure(label->font());
-            EXPECT_LE(mesure.horizontalAdvance(label->text()), label->width()) << label->objectName().toStdString();
+            EXPECT_LE(mesure.horizontalAdvance(label->text()), label->width())
+                << label->objectName().toStdString();
             EXPECT_LE(mesure.height(), label->height()) << label->objectName().toStdString();
         }
         for (QPushButton *bouton : w->findChildren<QPushButton *>()) {
-            EXPECT_LE(QFontMetrics(bouton->font()).horizontalAdvance(bouton->text()) + 8, bouton->width())
+            EXPECT_LE(QFontMetrics(bouton->font()).horizontalAdvance(bouton->text()) + 8,
+                      bouton->width())
                 << bouton->objectName().toStdString();
             EXPECT_LE(QFontMetrics(bouton->font()).height() + 4, bouton->height());
         }
     }
     // The longest draw text, beside "Tirage :".
     QLabel *texte_tirage = fenetre_gagnants()->findChild<QLabel *>(QStringLiteral("tirage"));
-    EXPECT_LE(QFontMetrics(texte_tirage->font()).horizontalAdvance(QStringLiteral("48 47 46 45 44 43 - 42 ")),
+    EXPECT_LE(QFontMetrics(texte_tirage->font())
+                  .horizontalAdvance(QStringLiteral("48 47 46 45 44 43 - 42 ")),
               texte_tirage->width());
-    EXPECT_LE(QFontMetrics(grille_jouee->font()).horizontalAdvance(QStringLiteral("48 47 46 45 44 43 - 42 ")),
+    EXPECT_LE(QFontMetrics(grille_jouee->font())
+                  .horizontalAdvance(QStringLiteral("48 47 46 45 44 43 - 42 ")),
               grille_jouee->width());
 }
 
@@ -204,7 +209,8 @@ TEST_F(Fenetres, GridShowsEveryNumberWholeInFiveVisibleRowsWithoutHeadersOrScrol
             EXPECT_EQ(numeros->columnWidth(colonne), 27); // 400 twips
             const QRect cellule = numeros->visualRect(numeros->model()->index(ligne, colonne));
             EXPECT_TRUE(vue.contains(cellule)) << ligne << ',' << colonne;
-            EXPECT_LE(mesure.horizontalAdvance(numeros->item(ligne, colonne)->text()) + 3, cellule.width());
+            EXPECT_LE(mesure.horizontalAdvance(numeros->item(ligne, colonne)->text()) + 3,
+                      cellule.width());
             EXPECT_LE(mesure.height(), cellule.height());
         }
 
@@ -246,14 +252,16 @@ TEST_F(Fenetres, SingleClickedCellStaysWhileADraggedSelectionIsHighlighted)
     cliquer_numero(11);
     QImage image = numeros->viewport()->grab().toImage();
     const QRect onze = numeros->visualRect(numeros->model()->index(1, 1));
-    EXPECT_NE(image.pixelColor(onze.left() + 3, onze.top() + 3), QApplication::palette().color(QPalette::Highlight));
+    EXPECT_NE(image.pixelColor(onze.left() + 3, onze.top() + 3),
+              QApplication::palette().color(QPalette::Highlight));
 
     const QRect douze = numeros->visualRect(numeros->model()->index(1, 2));
     QTest::mousePress(numeros->viewport(), Qt::LeftButton, {}, onze.center());
     QTest::mouseMove(numeros->viewport(), douze.center());
     QTest::mouseRelease(numeros->viewport(), Qt::LeftButton, {}, douze.center());
     image = numeros->viewport()->grab().toImage();
-    EXPECT_EQ(image.pixelColor(douze.left() + 3, douze.top() + 3), QApplication::palette().color(QPalette::Highlight));
+    EXPECT_EQ(image.pixelColor(douze.left() + 3, douze.top() + 3),
+              QApplication::palette().color(QPalette::Highlight));
     EXPECT_EQ(grille_jouee->text(), QStringLiteral("11 ")) << "a drag picks nothing";
 }
 
@@ -264,8 +272,8 @@ TEST_F(Fenetres, LabelsNameTheirControlsForScreenReaders)
     EXPECT_EQ(enfant<QLabel>("Label1")->buddy(), mel);
     EXPECT_EQ(enfant<QLabel>("Label2")->buddy(), numeros);
     EXPECT_EQ(enfant<QLabel>("Label4")->buddy(), liste);
-    for (QWidget *w : std::vector<QWidget *>{mel, numeros, grille_jouee, liste, corriger, hasard, valider,
-                                             tirage, quitter})
+    for (QWidget *w : std::vector<QWidget *>{mel, numeros, grille_jouee, liste, corriger, hasard,
+                                             valider, tirage, quitter})
         EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
 }
 
