@@ -30,6 +30,15 @@ inline QWidget *fenetre_gagnants()
     return nullptr;
 }
 
+// The draw text that a draw of these seven numbers shows.
+inline QString texte_tirage(const std::array<std::int16_t, 7> &tire)
+{
+    QString texte;
+    for (int k = 0; k < 7; ++k)
+        texte += (k == 6 ? QStringLiteral("- ") : QString()) + QString::number(tire[k]) + u' ';
+    return texte;
+}
+
 // Types text as the keyboard would; QTest::keyClicks takes ASCII only.
 inline void taper(QWidget *champ, const QString &texte)
 {

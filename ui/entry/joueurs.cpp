@@ -133,6 +133,11 @@ bool joueurs::refuse(const Reponse &reponse)
     return true;
 }
 
+void joueurs::afficher_grille()
+{
+    grille_jouée->setText(QString::fromStdString(jeu.etat().texte_grille));
+}
+
 void joueurs::numéros_Click()
 {
     bool lu = false;
@@ -140,19 +145,19 @@ void joueurs::numéros_Click()
     if (!lu)
         return;
     if (!refuse(jeu.ajouter_numero(static_cast<std::int16_t>(n))))
-        grille_jouée->setText(QString::fromStdString(jeu.etat().texte_grille));
+        afficher_grille();
 }
 
 void joueurs::Corriger_Click()
 {
     if (!refuse(jeu.corriger()))
-        grille_jouée->setText(QString::fromStdString(jeu.etat().texte_grille));
+        afficher_grille();
 }
 
 void joueurs::hasard_Click()
 {
     if (!refuse(jeu.au_hasard()))
-        grille_jouée->setText(QString::fromStdString(jeu.etat().texte_grille));
+        afficher_grille();
 }
 
 void joueurs::Valider_Click()
@@ -162,7 +167,7 @@ void joueurs::Valider_Click()
         return;
     liste_joueurs->addItem(QString::fromStdString(reponse.ligne));
     mél->clear();
-    grille_jouée->setText(QString::fromStdString(jeu.etat().texte_grille));
+    afficher_grille();
 }
 
 void joueurs::tirage_Click()
@@ -174,7 +179,7 @@ void joueurs::tirage_Click()
     fenetre_gagnants->afficher_tirage(resultat.texte_tirage, resultat.gagnants);
     plateforme::montrer(fenetre_gagnants.get());
 
-    grille_jouée->setText(QString::fromStdString(jeu.etat().texte_grille));
+    afficher_grille();
     liste_joueurs->clear();
 }
 

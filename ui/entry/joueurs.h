@@ -38,6 +38,8 @@ private:
 
     // Shows a refusal with the error convention; true when there was one.
     bool refuse(const Reponse &reponse);
+    // Shows the grid being entered in grille_jouée.
+    void afficher_grille();
 
     Jeu jeu;
     std::unique_ptr<gagnants> fenetre_gagnants; // created hidden by the first draw

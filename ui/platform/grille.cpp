@@ -82,7 +82,7 @@ Grille::Grille(int lignes, int colonnes, QWidget *parent)
     setTextElideMode(Qt::ElideNone);
     setWordWrap(false);
     setAutoScroll(false);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 3);
+    ajusterHauteurLignes();
 
     QPalette couleurs = palette();
     couleurs.setColor(QPalette::Base, QColor::fromRgb(couleur_hors_cellules));
@@ -92,8 +92,13 @@ Grille::Grille(int lignes, int colonnes, QWidget *parent)
 void Grille::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange)
-        verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 3);
+        ajusterHauteurLignes();
     QTableWidget::changeEvent(event);
+}
+
+void Grille::ajusterHauteurLignes()
+{
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 3);
 }
 
 void Grille::setLargeurColonne(int colonne, int twips)

@@ -21,6 +21,9 @@ public:
     static constexpr QRgb couleur_lignes = 0xFFC0C0C0;
 
 protected:
-    // Rows take the default height for the grid's font: its line height and 3 pixels.
     void changeEvent(QEvent *event) override;
+
+private:
+    // Rows take the default height for the grid's font: its line height and 3 pixels.
+    void ajusterHauteurLignes();
 };

@@ -89,15 +89,7 @@ TEST_F(Joueurs, OneGameFromClicksToTheWinnersLines)
     QWidget *resultats = fenetre_gagnants();
     ASSERT_NE(resultats, nullptr);
     EXPECT_TRUE(resultats->isVisible());
-    EXPECT_EQ(resultats->findChild<QLabel *>(QStringLiteral("tirage"))->text(),
-              QStringLiteral("%1 %2 %3 %4 %5 %6 - %7 ")
-                  .arg(tire[0])
-                  .arg(tire[1])
-                  .arg(tire[2])
-                  .arg(tire[3])
-                  .arg(tire[4])
-                  .arg(tire[5])
-                  .arg(tire[6]));
+    EXPECT_EQ(resultats->findChild<QLabel *>(QStringLiteral("tirage"))->text(), texte_tirage(tire));
     EXPECT_EQ(lignes(resultats->findChild<QListWidget *>(QStringLiteral("gagnants"))),
               (std::vector<QString>{QStringLiteral("anne@exemple.fr : 100 €"),
                                     QStringLiteral("chloé : 1000000 €")}));

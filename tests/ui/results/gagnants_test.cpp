@@ -55,14 +55,7 @@ TEST_F(Gagnants, CreatedHiddenByTheFirstDrawShownThenHiddenByRetourAndAccumulati
     cliquer(tirage);
     EXPECT_EQ(fenetre_gagnants(), resultats);
     EXPECT_TRUE(resultats->isVisible());
-    EXPECT_EQ(label_tirage()->text(), QStringLiteral("%1 %2 %3 %4 %5 %6 - %7 ")
-                                          .arg(deuxieme[0])
-                                          .arg(deuxieme[1])
-                                          .arg(deuxieme[2])
-                                          .arg(deuxieme[3])
-                                          .arg(deuxieme[4])
-                                          .arg(deuxieme[5])
-                                          .arg(deuxieme[6]))
+    EXPECT_EQ(label_tirage()->text(), texte_tirage(deuxieme))
         << "the label shows the latest draw only";
     ASSERT_EQ(liste_gagnants()->count(), 2);
     EXPECT_EQ(liste_gagnants()->item(0)->text(), QStringLiteral("anne : 1 €"));
