@@ -20,6 +20,8 @@ std::uint64_t horlogeSysteme()
         std::chrono::high_resolution_clock::now().time_since_epoch().count());
 }
 
+constexpr std::uint64_t multiplicateur = 6364136223846793005u;
+
 } // namespace
 
 Generateur::Generateur()
@@ -36,13 +38,24 @@ void Generateur::ressemer()
 {
     // The reseed count keeps two readings of the same tick apart.
     const std::uint64_t graine = melanger(horloge() ^ melanger(++nb_ressemis));
-    std::seed_seq sequence{static_cast<std::uint32_t>(graine),
-                           static_cast<std::uint32_t>(graine >> 32)};
-    moteur.seed(sequence);
+    increment = (melanger(graine) << 1) | 1u;
+    etat = 0;
+    suivant32();
+    etat += graine;
+    suivant32();
+}
+
+std::uint32_t Generateur::suivant32()
+{
+    const std::uint64_t ancien = etat;
+    etat = ancien * multiplicateur + increment;
+    const auto melange = static_cast<std::uint32_t>(((ancien >> 18) ^ ancien) >> 27);
+    const auto rotation = static_cast<unsigned>(ancien >> 59);
+    return (melange >> rotation) | (melange << ((32 - rotation) & 31));
 }
 
 float Generateur::suivant()
 {
     // The top 24 bits fill a float's mantissa exactly, so 1 is never reached.
-    return static_cast<float>(moteur() >> 8) * 0x1p-24f;
+    return static_cast<float>(suivant32() >> 8) * 0x1p-24f;
 }

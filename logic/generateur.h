@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <random>
 
 // Uniform pseudo-random single-precision values in [0, 1), reseedable from a clock.
 class Generateur
@@ -20,9 +19,12 @@ public:
     void ressemer();
     // 0 <= u < 1, a multiple of 2^-24.
     float suivant();
+    // The engine's next 32 bits: PCG32 (XSH RR), period 2^64 in each of 2^63 streams.
+    std::uint32_t suivant32();
 
 private:
     Horloge horloge;
     std::uint64_t nb_ressemis = 0;
-    std::mt19937 moteur;
+    std::uint64_t etat = 0;
+    std::uint64_t increment = 1; // odd; selects the stream
 };
