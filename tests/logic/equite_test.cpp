@@ -53,7 +53,8 @@ std::vector<double> loi_des_bons(int n)
 {
     std::vector<double> loi(5, 0.0);
     for (int k = 0; k <= 7; ++k)
-        loi[std::min(k, 4)] += n * static_cast<double>(combinaisons(7, k) * combinaisons(43, 7 - k)) /
+        loi[std::min(k, 4)] += n *
+                               static_cast<double>(combinaisons(7, k) * combinaisons(43, 7 - k)) /
                                static_cast<double>(combinaisons(50, 7));
     return loi;
 }
@@ -134,7 +135,8 @@ TEST_F(TirageEquitable, EveryPairOfNumbersIsDrawnTogetherEquallyOften)
 
 TEST_F(TirageEquitable, NumbersFoundOnAFixedGridFollowTheHypergeometricLaw)
 {
-    const Khi2 k = khi2({bons_grille_fixe.begin(), bons_grille_fixe.end()}, loi_des_bons(nb_tirages));
+    const Khi2 k =
+        khi2({bons_grille_fixe.begin(), bons_grille_fixe.end()}, loi_des_bons(nb_tirages));
     EXPECT_TRUE(k.acceptable()) << k;
 }
 

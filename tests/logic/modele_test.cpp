@@ -80,8 +80,8 @@ struct Modele
 
     std::vector<std::string> gagnants(const std::vector<int> &tire) const
     {
-        static constexpr std::array<const char *, 8> prix = {"", "", "", "1", "10", "100", "1000",
-                                                             "1000000"};
+        static constexpr std::array<const char *, 8> prix = {"",   "",    "",     "1",
+                                                             "10", "100", "1000", "1000000"};
         std::vector<std::string> lignes;
         for (const Inscrit &inscrit : inscrits) {
             int bons = 0;
@@ -94,9 +94,14 @@ struct Modele
     }
 };
 
-const std::vector<std::string> adresses = {
-    ""s, " "s, "anne@exemple.fr"s, "chloé"s, "€ : 7"s, "\xF0\x9F\x8E\xB2 dé"s,
-    "nul\0au milieu"s, std::string(3000, 'x')};
+const std::vector<std::string> adresses = {""s,
+                                           " "s,
+                                           "anne@exemple.fr"s,
+                                           "chloé"s,
+                                           "€ : 7"s,
+                                           "\xF0\x9F\x8E\xB2 dé"s,
+                                           "nul\0au milieu"s,
+                                           std::string(3000, 'x')};
 
 std::vector<int> lire_grille(const Jeu &jeu, int ligne)
 {
@@ -122,11 +127,17 @@ TEST_P(ContreLeModele, RandomOperationsAgreeWithTheRulesAfterEveryStep)
 {
     const std::uint32_t graine = GetParam();
     std::mt19937 hasard(graine);
-    std::uint64_t instant = graine;
-    Jeu jeu{Generateur([&instant] { return ++instant; })};
+    // On a stopped clock a copy of the game foretells the next draw, so that players can aim at
+    // it and every prize turns up.
+    Jeu jeu{Generateur([graine] { return graine; })};
+    const auto prochain_tirage = [&jeu] {
+        Jeu copie = jeu;
+        copie.tirer_au_sort();
+        return lire_grille(copie, 0);
+    };
     Modele modele;
     int cap_atteint = 0;
-    int gagnants_vus = 0;
+    std::array<int, 8> gains_vus{};
 
     for (int pas = 0; pas < 60'000; ++pas) {
         SCOPED_TRACE("seed " + std::to_string(graine) + ", step " + std::to_string(pas));
@@ -141,10 +152,17 @@ TEST_P(ContreLeModele, RandomOperationsAgreeWithTheRulesAfterEveryStep)
             ASSERT_NO_FATAL_FAILURE(verifier_tirage_possible(tire));
             ASSERT_EQ(tirage.texte_tirage, Modele::texte_tire(tire));
             ASSERT_EQ(tirage.gagnants, modele.gagnants(tire));
-            gagnants_vus += static_cast<int>(tirage.gagnants.size());
+            for (const auto &inscrit : modele.inscrits) {
+                const auto bons =
+                    std::count_if(inscrit.grille.begin(), inscrit.grille.end(), [&tire](int n) {
+                        return std::count(tire.begin(), tire.end(), n);
+                    });
+                ++gains_vus[bons];
+            }
             modele = Modele{};
         } else if (choix < 55) {
-            const int n = static_cast<int>(hasard() % 50);
+            const int n =
+                hasard() % 8 ? prochain_tirage()[hasard() % 7] : static_cast<int>(hasard() % 50);
             refus_attendu = modele.refus_clic(n);
             reponse = jeu.ajouter_numero(static_cast<std::int16_t>(n));
             if (refus_attendu.empty())
@@ -154,8 +172,9 @@ TEST_P(ContreLeModele, RandomOperationsAgreeWithTheRulesAfterEveryStep)
             reponse = jeu.corriger();
             if (refus_attendu.empty())
                 modele.corriger();
-        } else if (choix < 75) {
-            refus_attendu = modele.inscrits.size() == 100 ? refus::cent_joueurs : std::string_view{};
+        } else if (choix < 70) {
+            refus_attendu =
+                modele.inscrits.size() == 100 ? refus::cent_joueurs : std::string_view{};
             reponse = jeu.au_hasard();
             if (refus_attendu.empty()) {
                 const std::vector<int> grille = lire_grille(jeu, jeu.etat().joueur);
@@ -179,7 +198,8 @@ TEST_P(ContreLeModele, RandomOperationsAgreeWithTheRulesAfterEveryStep)
         ASSERT_EQ(jeu.etat().joueur, static_cast<int>(modele.inscrits.size()) + 1);
     }
     EXPECT_GT(cap_atteint, 0) << "the run never reached 100 players";
-    EXPECT_GT(gagnants_vus, 0) << "the run never had a winner";
+    for (int bons = 3; bons <= 7; ++bons)
+        EXPECT_GT(gains_vus[bons], 0) << "no grid ever found " << bons << " numbers";
 }
 
 INSTANTIATE_TEST_SUITE_P(Graines, ContreLeModele, testing::Values(1u, 2026u, 90210u));
