@@ -74,7 +74,7 @@ void BM_DemarrageContrePlancher(benchmark::State &state)
     state.counters["plancher_Mio"] = mediane(memoire_nu) / 1024;
     state.counters["rapport_memoire"] = mediane(memoire_jeu) / mediane(memoire_nu);
 }
-BENCHMARK(BM_DemarrageContrePlancher)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DemarrageContrePlancher)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

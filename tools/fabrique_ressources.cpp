@@ -1,5 +1,7 @@
 // Draws the program's pictures into a folder: the background fond.bmp and the icons
 // icone-16.png and icone-32.png. Usage: fabrique_ressources FOLDER
+#include "icone.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFont>
@@ -116,18 +118,12 @@ QByteArray bmp_fond()
     return octets;
 }
 
-// A plain white sheet with a cyan top edge.
-QImage icone(int cote)
+QImage image_icone(int cote)
 {
     QImage image(cote, cote, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter peintre(&image);
-    const int marge = cote / 8;
-    const QRect feuille(marge, 0, cote - 2 * marge - 1, cote - 1);
-    peintre.setPen(Qt::black);
-    peintre.setBrush(Qt::white);
-    peintre.drawRect(feuille);
-    peintre.fillRect(QRect(feuille.left() + 1, 1, feuille.width() - 1, cote / 8), Qt::cyan);
+    for (int y = 0; y < cote; ++y)
+        for (int x = 0; x < cote; ++x)
+            image.setPixel(x, y, icone::pixel(cote, x, y));
     return image;
 }
 
@@ -149,8 +145,8 @@ int main(int argc, char *argv[])
     }
     const QDir dossier(QString::fromLocal8Bit(argv[1]));
     if (!ecrire(dossier.filePath(QStringLiteral("fond.bmp")), bmp_fond()) ||
-        !icone(16).save(dossier.filePath(QStringLiteral("icone-16.png"))) ||
-        !icone(32).save(dossier.filePath(QStringLiteral("icone-32.png")))) {
+        !image_icone(16).save(dossier.filePath(QStringLiteral("icone-16.png"))) ||
+        !image_icone(32).save(dossier.filePath(QStringLiteral("icone-32.png")))) {
         erreur << "cannot write into " << dossier.absolutePath() << '\n';
         return 1;
     }

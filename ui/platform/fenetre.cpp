@@ -1,28 +1,68 @@
 #include "fenetre.h"
 
+#include "icone.h"
 #include "plateforme.h"
 
 #include <QIcon>
+#include <QPaintEvent>
 #include <QPainter>
-#include <QPixmap>
+#include <QResource>
+
+#include <cstring>
 
 namespace {
 
-const QPixmap &fond()
+std::uint32_t lire32(const uchar *octets)
 {
-    static const QPixmap image(QStringLiteral(":/fond.bmp"));
+    return octets[0] | octets[1] << 8 | octets[2] << 16 | std::uint32_t(octets[3]) << 24;
+}
+
+// The program's own picture format: an uncompressed bottom-up 8-bit device-independent bitmap
+// with a full palette, kept indexed as it is stored. A null image for anything else.
+QImage lire_bmp(const uchar *octets, qint64 taille)
+{
+    constexpr qint64 entete = 14 + 40 + 256 * 4;
+    if (taille < entete || std::memcmp(octets, "BM", 2) != 0)
+        return {};
+    const std::uint32_t debut = lire32(octets + 10);
+    const auto largeur = static_cast<std::int32_t>(lire32(octets + 18));
+    const auto hauteur = static_cast<std::int32_t>(lire32(octets + 22));
+    const int bits = octets[28] | octets[29] << 8;
+    const qint64 pas = (qint64(largeur) + 3) / 4 * 4;
+    if (bits != 8 || lire32(octets + 30) != 0 || largeur <= 0 || hauteur <= 0 || largeur > 4096 ||
+        hauteur > 4096 || debut < entete || debut + pas * hauteur > taille)
+        return {};
+
+    QList<QRgb> couleurs(256);
+    for (int i = 0; i < 256; ++i) {
+        const uchar *bgra = octets + 54 + 4 * i;
+        couleurs[i] = qRgb(bgra[2], bgra[1], bgra[0]);
+    }
+    QImage image(largeur, hauteur, QImage::Format_Indexed8);
+    image.setColorTable(couleurs);
+    for (int y = 0; y < hauteur; ++y)
+        std::memcpy(image.scanLine(y), octets + debut + pas * (hauteur - 1 - y), largeur);
     return image;
 }
 
-const QIcon &icone()
+const QImage &fond()
 {
-    static const QIcon icone = [] {
-        QIcon i;
-        i.addFile(QStringLiteral(":/icone-16.png"), QSize(16, 16));
-        i.addFile(QStringLiteral(":/icone-32.png"), QSize(32, 32));
-        return i;
+    static const QImage image = [] {
+        const QResource ressource(QStringLiteral(":/fond.bmp"));
+        return lire_bmp(ressource.data(), ressource.size());
     }();
-    return icone;
+    return image;
+}
+
+QPixmap pixmap_icone(int cote)
+{
+    QImage image(cote, cote, QImage::Format_ARGB32);
+    for (int y = 0; y < cote; ++y) {
+        auto *ligne = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < cote; ++x)
+            ligne[x] = icone::pixel(cote, x, y);
+    }
+    return QPixmap::fromImage(image);
 }
 
 } // namespace
@@ -31,14 +71,22 @@ Fenetre::Fenetre(const QString &nom, int largeur_twips, int hauteur_twips)
 {
     setObjectName(nom);
     setWindowTitle(QStringLiteral("Malvora"));
-    setWindowIcon(icone());
+    static const QIcon icone = [] {
+        QIcon i(pixmap_icone(16));
+        i.addPixmap(pixmap_icone(32));
+        return i;
+    }();
+    setWindowIcon(icone);
     setFont(plateforme::police_dialogue());
     resize(plateforme::pixels(largeur_twips), plateforme::pixels(hauteur_twips));
 }
 
-void Fenetre::paintEvent(QPaintEvent *)
+void Fenetre::paintEvent(QPaintEvent *event)
 {
     QPainter peintre(this);
-    peintre.fillRect(rect(), palette().button());
-    peintre.drawPixmap(0, 0, fond());
+    const QRect zone = event->rect();
+    peintre.fillRect(zone, palette().button());
+    const QRect image = zone & fond().rect();
+    if (!image.isEmpty())
+        peintre.drawImage(image.topLeft(), fond(), image);
 }
