@@ -166,14 +166,18 @@ void joueurs::Valider_Click()
     if (refuse(reponse))
         return;
     liste_joueurs->addItem(QString::fromStdString(reponse.ligne));
+    liste_joueurs->scrollToBottom();
     mél->clear();
     afficher_grille();
+    mél->setFocus(); // the next player types at once
 }
 
 void joueurs::tirage_Click()
 {
-    if (!fenetre_gagnants)
+    if (!fenetre_gagnants) {
         fenetre_gagnants = std::make_unique<gagnants>();
+        plateforme::cascader(fenetre_gagnants.get(), this);
+    }
     fenetre_gagnants->vider_tirage();
     const Tirage resultat = jeu.tirer_au_sort();
     fenetre_gagnants->afficher_tirage(resultat.texte_tirage, resultat.gagnants);

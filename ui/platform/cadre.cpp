@@ -1,37 +1,12 @@
 #include "cadre.h"
 
 #include <QPainter>
-#include <QProxyStyle>
-#include <QStyleOption>
+#include <QStyleOptionGroupBox>
 #include <qdrawutil.h>
-
-namespace {
-
-// The frame's border as an etched line, leaving its background flat.
-class StyleCadre : public QProxyStyle
-{
-public:
-    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *peintre,
-                       const QWidget *widget) const override
-    {
-        if (element != PE_FrameGroupBox) {
-            QProxyStyle::drawPrimitive(element, option, peintre, widget);
-            return;
-        }
-        const int haut = option->fontMetrics.height() / 2;
-        const QRect bord = option->rect.adjusted(0, haut, -1, -1);
-        qDrawShadeRect(peintre, bord, option->palette, true, 1, 0);
-    }
-};
-
-} // namespace
 
 Cadre::Cadre(const QString &titre, QWidget *parent)
     : QGroupBox(titre, parent)
 {
-    auto *style = new StyleCadre;
-    style->setParent(this); // the proxy lives as long as the frame
-    setStyle(style);
     setAutoFillBackground(true);
 }
 
@@ -40,4 +15,29 @@ void Cadre::setCouleurFond(const QColor &couleur)
     QPalette couleurs = palette();
     couleurs.setColor(QPalette::Window, couleur);
     setPalette(couleurs);
+}
+
+QRect Cadre::rectLegende() const
+{
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    QRect legende =
+        style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+    legende.moveLeft(retrait_legende); // after a short run of the border, as on Windows
+    return legende;
+}
+
+void Cadre::paintEvent(QPaintEvent *)
+{
+    QPainter peintre(this);
+    const QRect legende = rectLegende();
+    const int haut = legende.center().y();
+
+    // An etched border, broken where the caption sits.
+    peintre.setClipRegion(QRegion(rect()) - legende.adjusted(-marge_legende, 0, marge_legende, 0));
+    qDrawShadeRect(&peintre, rect().adjusted(0, haut, -1, -1), palette(), true, 1, 0);
+    peintre.setClipping(false);
+    style()->drawItemText(&peintre, legende,
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),
+                          isEnabled(), title(), QPalette::WindowText);
 }

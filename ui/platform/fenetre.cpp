@@ -3,6 +3,7 @@
 #include "icone.h"
 #include "plateforme.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <QPaintEvent>
 #include <QPainter>
@@ -71,6 +72,8 @@ Fenetre::Fenetre(const QString &nom, int largeur_twips, int hauteur_twips)
 {
     setObjectName(nom);
     setWindowTitle(QStringLiteral("Malvora"));
+    setAttribute(Qt::WA_WindowPropagation); // the error boxes take the window's palette
+    setPalette(plateforme::palette_claire(QApplication::palette()));
     static const QIcon icone = [] {
         QIcon i(pixmap_icone(16));
         i.addPixmap(pixmap_icone(32));
@@ -79,6 +82,13 @@ Fenetre::Fenetre(const QString &nom, int largeur_twips, int hauteur_twips)
     setWindowIcon(icone);
     setFont(plateforme::police_dialogue());
     resize(plateforme::pixels(largeur_twips), plateforme::pixels(hauteur_twips));
+}
+
+bool Fenetre::event(QEvent *event)
+{
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        setPalette(plateforme::palette_claire(QApplication::palette()));
+    return QWidget::event(event);
 }
 
 void Fenetre::paintEvent(QPaintEvent *event)

@@ -11,6 +11,8 @@ public:
     Fenetre(const QString &nom, int largeur_twips, int hauteur_twips);
 
 protected:
+    // Follows the desktop's colour scheme, kept light.
+    bool event(QEvent *event) override;
     // The picture unscaled from the top-left corner, clipped; button face beyond it.
     void paintEvent(QPaintEvent *event) override;
 };

@@ -37,7 +37,8 @@ public:
         const auto *vue = qobject_cast<const QAbstractItemView *>(option.widget);
         const bool plusieurs = vue && vue->selectionModel()->selectedIndexes().size() > 1;
         const bool surlignee = plusieurs && option.state.testFlag(QStyle::State_Selected);
-        const QPalette systeme = QApplication::palette();
+        const QPalette systeme =
+            option.widget ? option.widget->window()->palette() : QApplication::palette();
 
         peintre->save();
         peintre->fillRect(option.rect, surlignee ? systeme.highlight() : systeme.base());

@@ -2,13 +2,63 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace plateforme {
 
 QRect rect_twips(Twips place)
 {
     return QRect(pixels(place.left), pixels(place.top), pixels(place.width), pixels(place.height));
+}
+
+QPalette palette_claire(const QPalette &systeme)
+{
+    const bool claire =
+        systeme.color(QPalette::WindowText).lightness() <
+            systeme.color(QPalette::Window).lightness() &&
+        systeme.color(QPalette::Text).lightness() < systeme.color(QPalette::Base).lightness() &&
+        systeme.color(QPalette::ToolTipText).lightness() <
+            systeme.color(QPalette::ToolTipBase).lightness();
+    if (claire)
+        return systeme;
+
+    // The classic light system colours.
+    const QColor face(0xF0, 0xF0, 0xF0);
+    QPalette p(Qt::black, face, Qt::white, QColor(0xA0, 0xA0, 0xA0), QColor(0xA0, 0xA0, 0xA0),
+               Qt::black, Qt::white, Qt::white, face);
+    p.setColor(QPalette::Midlight, QColor(0xE3, 0xE3, 0xE3));
+    p.setColor(QPalette::Shadow, QColor(0x69, 0x69, 0x69));
+    p.setColor(QPalette::AlternateBase, QColor(0xF7, 0xF7, 0xF7));
+    p.setColor(QPalette::Highlight, QColor(0x00, 0x63, 0xB1));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xE1));
+    p.setColor(QPalette::ToolTipText, Qt::black);
+    p.setColor(QPalette::PlaceholderText, QColor(0x6D, 0x6D, 0x6D));
+    p.setColor(QPalette::Link, QColor(0x00, 0x66, 0xCC));
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, QColor(0x6D, 0x6D, 0x6D));
+    return p;
+}
+
+void cascader(QWidget *fenetre, const QWidget *depuis)
+{
+    const QRect cadre_depuis = depuis->frameGeometry();
+    const QSize bords = cadre_depuis.size() - depuis->size();
+    const int legende = depuis->geometry().top() - cadre_depuis.top();
+    const int pas = legende > 0 ? legende : 30;
+    QRect cadre(cadre_depuis.topLeft() + QPoint(pas, pas), fenetre->size() + bords);
+
+    const QRect disponible = depuis->screen()->availableGeometry();
+    if (cadre.right() > disponible.right())
+        cadre.moveRight(disponible.right());
+    if (cadre.bottom() > disponible.bottom())
+        cadre.moveBottom(disponible.bottom());
+    cadre.moveLeft(std::max(cadre.left(), disponible.left()));
+    cadre.moveTop(std::max(cadre.top(), disponible.top()));
+    fenetre->move(cadre.topLeft());
 }
 
 QFont police_dialogue()
@@ -41,8 +91,10 @@ void message_erreur(QWidget *parent, const QString &message)
 
 void montrer(QWidget *fenetre)
 {
+    fenetre->setWindowState(fenetre->windowState() & ~Qt::WindowMinimized);
     fenetre->show();
     fenetre->raise();
+    fenetre->activateWindow();
 }
 
 void cacher(QWidget *fenetre)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPalette>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -30,6 +31,15 @@ template <typename Controle> Controle *placer(Controle *controle, const char *no
     return controle;
 }
 
+// The palette the windows are drawn with: the desktop's own when it is light, otherwise the light
+// system colours that the pale picture and the frame were designed around, so that every text
+// keeps its contrast whatever scheme the desktop hands over.
+QPalette palette_claire(const QPalette &systeme);
+
+// Places a window, before it is first shown, one caption height below and right of another, as
+// a new window cascades, then moves it wholly inside the available area of that window's screen.
+void cascader(QWidget *fenetre, const QWidget *depuis);
+
 // The small dialog font of the controls that set no font of their own.
 QFont police_dialogue();
 // Times New Roman 15.75 pt bold (21 pixels at 96 dots per inch).
@@ -37,7 +47,7 @@ QFont police_times_gras();
 
 // Beep, then a modal box titled "Erreur" with the message and one OK button; returns once closed.
 void message_erreur(QWidget *parent, const QString &message);
-// Shows without blocking the other windows; a visible window stays visible.
+// Shows without blocking the other windows, restored if it was minimized, and in front.
 void montrer(QWidget *fenetre);
 // Hides the window; it and its controls keep their contents.
 void cacher(QWidget *fenetre);

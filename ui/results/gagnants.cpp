@@ -63,6 +63,7 @@ void gagnants::afficher_tirage(const std::string &texte_tirage,
     tirage->setText(QString::fromStdString(texte_tirage));
     for (const auto &ligne : lignes)
         liste_gagnants->addItem(QString::fromStdString(ligne));
+    liste_gagnants->scrollToBottom();
 }
 
 void gagnants::closeEvent(QCloseEvent *event)
