@@ -1,5 +1,6 @@
-// Draws the program's pictures into a folder: the background fond.bmp and the icons
-// icone-16.png and icone-32.png. Usage: fabrique_ressources FOLDER
+// Draws the program's pictures into a folder: the background fond.bmp, the same picture at twice
+// the size for high-density screens fond@2x.bmp, and the icons icone-16.png and icone-32.png.
+// Usage: fabrique_ressources FOLDER
 #include "icone.h"
 
 #include <QDir>
@@ -49,12 +50,14 @@ QPainterPath euro(QRectF boite)
     return vers_boite.map(glyphe);
 }
 
-// Coverage of the euro signs, 0 (pale background) to 255 (bright green), pixel by pixel.
-QImage couverture()
+// Coverage of the euro signs, 0 (pale background) to 255 (bright green), pixel by pixel, with
+// `echelle` device pixels to a pixel of the design.
+QImage couverture(int echelle)
 {
-    QImage masque(largeur, hauteur, QImage::Format_RGB32);
+    QImage masque(largeur * echelle, hauteur * echelle, QImage::Format_RGB32);
     masque.fill(Qt::black);
     QPainter peintre(&masque);
+    peintre.scale(echelle, echelle);
     peintre.setRenderHint(QPainter::Antialiasing);
     peintre.setPen(Qt::NoPen);
     peintre.setBrush(Qt::white);
@@ -77,10 +80,11 @@ void ecrire32(QByteArray &octets, std::uint32_t v)
 
 // An uncompressed bottom-up 8-bit device-independent bitmap with a 256-colour palette running
 // from the pale background to the bright green, so that anti-aliased edges keep their shades.
-QByteArray bmp_fond()
+QByteArray bmp_fond(int echelle)
 {
+    const int l = largeur * echelle, h = hauteur * echelle;
     constexpr std::uint32_t entete = 14 + 40 + 256 * 4;
-    constexpr std::uint32_t taille_pixels = largeur * hauteur; // rows of 600 bytes need no padding
+    const std::uint32_t taille_pixels = l * h; // rows of 600 or 1200 bytes need no padding
     QByteArray octets;
     octets.append("BM");
     ecrire32(octets, entete + taille_pixels);
@@ -88,14 +92,14 @@ QByteArray bmp_fond()
     ecrire32(octets, entete);
 
     ecrire32(octets, 40);
-    ecrire32(octets, largeur);
-    ecrire32(octets, hauteur);
+    ecrire32(octets, l);
+    ecrire32(octets, h);
     ecrire16(octets, 1);
     ecrire16(octets, 8);
     ecrire32(octets, 0); // no compression
     ecrire32(octets, taille_pixels);
-    ecrire32(octets, 3780); // 96 dots per inch, in dots per metre
-    ecrire32(octets, 3780);
+    ecrire32(octets, 3780 * echelle); // 96 dots per inch a design pixel, in dots per metre
+    ecrire32(octets, 3780 * echelle);
     ecrire32(octets, 256);
     ecrire32(octets, 0);
 
@@ -109,10 +113,10 @@ QByteArray bmp_fond()
         octets.append(char(0));
     }
 
-    const QImage masque = couverture();
-    for (int y = hauteur - 1; y >= 0; --y) {
+    const QImage masque = couverture(echelle);
+    for (int y = h - 1; y >= 0; --y) {
         const auto *ligne = reinterpret_cast<const QRgb *>(masque.constScanLine(y));
-        for (int x = 0; x < largeur; ++x)
+        for (int x = 0; x < l; ++x)
             octets.append(char(qRed(ligne[x])));
     }
     return octets;
@@ -144,7 +148,8 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QDir dossier(QString::fromLocal8Bit(argv[1]));
-    if (!ecrire(dossier.filePath(QStringLiteral("fond.bmp")), bmp_fond()) ||
+    if (!ecrire(dossier.filePath(QStringLiteral("fond.bmp")), bmp_fond(1)) ||
+        !ecrire(dossier.filePath(QStringLiteral("fond@2x.bmp")), bmp_fond(2)) ||
         !image_icone(16).save(dossier.filePath(QStringLiteral("icone-16.png"))) ||
         !image_icone(32).save(dossier.filePath(QStringLiteral("icone-32.png")))) {
         erreur << "cannot write into " << dossier.absolutePath() << '\n';

@@ -6,7 +6,7 @@ execute_process(COMMAND "${OUTIL}" "${DESTINATION}" RESULT_VARIABLE resultat)
 if(NOT resultat EQUAL 0)
     message(FATAL_ERROR "the generator failed: ${resultat}")
 endif()
-foreach(fichier fond.bmp icone-16.png icone-32.png)
+foreach(fichier fond.bmp fond@2x.bmp icone-16.png icone-32.png)
     execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files
                     "${SOURCE}/${fichier}" "${DESTINATION}/${fichier}"
                     RESULT_VARIABLE different)

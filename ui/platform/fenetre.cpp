@@ -46,13 +46,26 @@ QImage lire_bmp(const uchar *octets, qint64 taille)
     return image;
 }
 
-const QImage &fond()
+QImage lire_fond(const QString &nom)
 {
-    static const QImage image = [] {
-        const QResource ressource(QStringLiteral(":/fond.bmp"));
-        return lire_bmp(ressource.data(), ressource.size());
-    }();
-    return image;
+    const QResource ressource(nom);
+    return lire_bmp(ressource.data(), ressource.size());
+}
+
+// The background for a screen's device pixel ratio: drawn twice as fine above 1, read on first
+// use only. Either covers the same 600 × 500 logical pixels.
+const QImage &fond(qreal ratio)
+{
+    if (ratio > 1) {
+        static const QImage fin = [] {
+            QImage image = lire_fond(QStringLiteral(":/fond@2x.bmp"));
+            image.setDevicePixelRatio(2);
+            return image;
+        }();
+        return fin;
+    }
+    static const QImage simple = lire_fond(QStringLiteral(":/fond.bmp"));
+    return simple;
 }
 
 QPixmap pixmap_icone(int cote)
@@ -96,7 +109,10 @@ void Fenetre::paintEvent(QPaintEvent *event)
     QPainter peintre(this);
     const QRect zone = event->rect();
     peintre.fillRect(zone, palette().button());
-    const QRect image = zone & fond().rect();
-    if (!image.isEmpty())
-        peintre.drawImage(image.topLeft(), fond(), image);
+    const QImage &image = fond(devicePixelRatioF());
+    const qreal ratio = image.devicePixelRatio();
+    const QRect visible = zone & QRect(QPoint(0, 0), image.deviceIndependentSize().toSize());
+    if (!visible.isEmpty())
+        peintre.drawImage(QRectF(visible), image,
+                          QRectF(visible.topLeft() * ratio, visible.size() * ratio));
 }

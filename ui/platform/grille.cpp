@@ -11,19 +11,6 @@
 
 namespace {
 
-// Draws grid lines in the grid's own colour.
-class StyleGrille : public QProxyStyle
-{
-public:
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                  QStyleHintReturn *retour) const override
-    {
-        if (hint == SH_Table_GridLineColor)
-            return static_cast<int>(Grille::couleur_lignes);
-        return QProxyStyle::styleHint(hint, option, widget, retour);
-    }
-};
-
 // Paints a cell in the system window colours, or the highlight colours when it belongs to a
 // selection of several cells; the text is right-aligned, never elided, with a 2-pixel margin.
 class DelegueCellule : public QStyledItemDelegate
@@ -44,12 +31,12 @@ public:
         peintre->fillRect(option.rect, surlignee ? systeme.highlight() : systeme.base());
         peintre->setPen(systeme.color(surlignee ? QPalette::HighlightedText : QPalette::Text));
         peintre->setFont(option.font);
-        peintre->drawText(option.rect.adjusted(1, 0, -2, 0), Qt::AlignRight | Qt::AlignVCenter,
+        peintre->drawText(option.rect.adjusted(1, 0, -3, -1), Qt::AlignRight | Qt::AlignVCenter,
                           index.data().toString());
         if (option.state.testFlag(QStyle::State_HasFocus)) {
             QStyleOptionFocusRect cadre;
             cadre.QStyleOption::operator=(option);
-            cadre.rect = option.rect.adjusted(1, 1, -1, -1);
+            cadre.rect = option.rect.adjusted(1, 1, -2, -2);
             cadre.backgroundColor =
                 surlignee ? systeme.color(QPalette::Highlight) : systeme.color(QPalette::Base);
             option.widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &cadre, peintre,
@@ -64,9 +51,7 @@ public:
 Grille::Grille(int lignes, int colonnes, QWidget *parent)
     : QTableWidget(lignes, colonnes, parent)
 {
-    auto *style = new StyleGrille;
-    style->setParent(this); // the proxy lives as long as the grid
-    setStyle(style);
+    setShowGrid(false); // drawn by paintEvent, one device pixel wide at every scale
     setItemDelegate(new DelegueCellule(this));
 
     horizontalHeader()->hide();
@@ -88,6 +73,24 @@ Grille::Grille(int lignes, int colonnes, QWidget *parent)
     QPalette couleurs = palette();
     couleurs.setColor(QPalette::Base, QColor::fromRgb(couleur_hors_cellules));
     setPalette(couleurs);
+}
+
+void Grille::paintEvent(QPaintEvent *event)
+{
+    QTableWidget::paintEvent(event);
+    QPainter peintre(viewport());
+    peintre.setPen(QPen(QColor::fromRgb(couleur_lignes), 0)); // cosmetic: one device pixel
+    const int bas = rowViewportPosition(rowCount() - 1) + rowHeight(rowCount() - 1) - 1;
+    const int droite =
+        columnViewportPosition(columnCount() - 1) + columnWidth(columnCount() - 1) - 1;
+    for (int c = 0; c < columnCount(); ++c) {
+        const int x = columnViewportPosition(c) + columnWidth(c) - 1;
+        peintre.drawLine(x, 0, x, bas);
+    }
+    for (int l = 0; l < rowCount(); ++l) {
+        const int y = rowViewportPosition(l) + rowHeight(l) - 1;
+        peintre.drawLine(0, y, droite, y);
+    }
 }
 
 void Grille::changeEvent(QEvent *event)

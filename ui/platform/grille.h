@@ -21,6 +21,8 @@ public:
     static constexpr QRgb couleur_lignes = 0xFFC0C0C0;
 
 protected:
+    // Grid lines on the right and bottom edge of each cell, one device pixel wide.
+    void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:

@@ -239,10 +239,12 @@ TEST_F(Fenetres, GridColoursOutsideCellsGridLinesAndCells)
     ASSERT_LT(droite + 1, image.width()) << "a strip right of the tenth column";
     EXPECT_EQ(image.pixelColor(droite + 1, 5), QColor(192, 255, 192));
     EXPECT_EQ(image.pixelColor(image.width() - 1, 60), QColor(192, 255, 192));
-    // Grid lines close each cell on its right and bottom.
+    // Grid lines close each cell on its last column and row of pixels.
     const QRect premiere = numeros->visualRect(numeros->model()->index(0, 0));
-    EXPECT_EQ(image.pixelColor(premiere.right() + 1, premiere.top() + 2), QColor(192, 192, 192));
-    EXPECT_EQ(image.pixelColor(premiere.left() + 2, premiere.bottom() + 1), QColor(192, 192, 192));
+    EXPECT_EQ(image.pixelColor(premiere.right(), premiere.top() + 2), QColor(192, 192, 192));
+    EXPECT_EQ(image.pixelColor(premiere.left() + 2, premiere.bottom()), QColor(192, 192, 192));
+    EXPECT_NE(image.pixelColor(premiere.right() - 1, premiere.top() + 2), QColor(192, 192, 192))
+        << "one pixel wide";
     EXPECT_EQ(image.pixelColor(premiere.left() + 2, premiere.top() + 2),
               QApplication::palette().color(QPalette::Base));
 }
