@@ -1,5 +1,6 @@
 // Draws the program's pictures into a folder: the background fond.bmp, the same picture at twice
-// the size for high-density screens fond@2x.bmp, and the icons icone-16.png and icone-32.png.
+// the size for high-density screens fond@2x.bmp, the window icons icone-16.png and icone-32.png,
+// and the desktop's icon theme entries under hicolor/.
 // Usage: fabrique_ressources FOLDER
 #include "icone.h"
 
@@ -137,6 +138,22 @@ bool ecrire(const QString &chemin, const QByteArray &octets)
     return fichier.open(QIODevice::WriteOnly) && fichier.write(octets) == octets.size();
 }
 
+// hicolor/<size>/apps/<id>.png at the sizes desktops look for, and hicolor/scalable/apps/<id>.svg.
+bool ecrire_icones_bureau(const QDir &dossier)
+{
+    const QString nom = QStringLiteral("fr.malvora.Malvora");
+    for (int cote : {16, 32, 48, 64, 128, 256}) {
+        const QString sous = QStringLiteral("hicolor/%1x%1/apps").arg(cote);
+        if (!dossier.mkpath(sous) ||
+            !image_icone(cote).save(dossier.filePath(sous + u'/' + nom + QStringLiteral(".png"))))
+            return false;
+    }
+    return dossier.mkpath(QStringLiteral("hicolor/scalable/apps")) &&
+           ecrire(dossier.filePath(QStringLiteral("hicolor/scalable/apps/") + nom +
+                                   QStringLiteral(".svg")),
+                  QByteArray::fromStdString(icone::svg()));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -151,7 +168,8 @@ int main(int argc, char *argv[])
     if (!ecrire(dossier.filePath(QStringLiteral("fond.bmp")), bmp_fond(1)) ||
         !ecrire(dossier.filePath(QStringLiteral("fond@2x.bmp")), bmp_fond(2)) ||
         !image_icone(16).save(dossier.filePath(QStringLiteral("icone-16.png"))) ||
-        !image_icone(32).save(dossier.filePath(QStringLiteral("icone-32.png")))) {
+        !image_icone(32).save(dossier.filePath(QStringLiteral("icone-32.png"))) ||
+        !ecrire_icones_bureau(dossier)) {
         erreur << "cannot write into " << dossier.absolutePath() << '\n';
         return 1;
     }

@@ -1,4 +1,5 @@
-# Fails when a committed picture under resources/ differs from what the generator draws now.
+# Fails when a committed picture under resources/ differs from what the generator draws now, or
+# when the generator draws one that is not committed.
 # Expects OUTIL (the generator), SOURCE (resources/) and DESTINATION (a scratch folder).
 file(REMOVE_RECURSE "${DESTINATION}")
 file(MAKE_DIRECTORY "${DESTINATION}")
@@ -6,7 +7,8 @@ execute_process(COMMAND "${OUTIL}" "${DESTINATION}" RESULT_VARIABLE resultat)
 if(NOT resultat EQUAL 0)
     message(FATAL_ERROR "the generator failed: ${resultat}")
 endif()
-foreach(fichier fond.bmp fond@2x.bmp icone-16.png icone-32.png)
+file(GLOB_RECURSE dessines RELATIVE "${DESTINATION}" "${DESTINATION}/*")
+foreach(fichier IN LISTS dessines)
     execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files
                     "${SOURCE}/${fichier}" "${DESTINATION}/${fichier}"
                     RESULT_VARIABLE different)
@@ -14,4 +16,5 @@ foreach(fichier fond.bmp fond@2x.bmp icone-16.png icone-32.png)
         message(FATAL_ERROR "resources/${fichier} is stale: rebuild the target 'ressources'")
     endif()
 endforeach()
-message(STATUS "resources/ matches the generator")
+list(LENGTH dessines nombre)
+message(STATUS "resources/ matches the generator (${nombre} files)")
