@@ -70,8 +70,10 @@ int main(int argc, char *argv[])
     QTest::qWait(200);
     bool ecrit = entree.grab().save(dossier.filePath(QStringLiteral("joueurs.png")));
 
-    // Enough players for the draw to have winners to show.
-    for (int i = 0; i < 40; ++i) {
+    // Chloé takes a random grid instead, then enough players for the draw to have winners.
+    QTest::mouseClick(hasard, Qt::LeftButton);
+    QTest::mouseClick(valider, Qt::LeftButton);
+    for (int i = 0; i < 97; ++i) { // up to the 100 players a game holds
         taper(mel, QStringLiteral("joueur%1@exemple.fr").arg(i + 1));
         QTest::mouseClick(hasard, Qt::LeftButton);
         QTest::mouseClick(valider, Qt::LeftButton);
