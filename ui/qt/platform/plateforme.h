@@ -1,5 +1,7 @@
 #pragma once
 
+#include "conception.h"
+
 #include <QFont>
 #include <QPalette>
 #include <QRect>
@@ -9,26 +11,27 @@
 // The window-system operations both windows rely on.
 namespace plateforme {
 
+using conception::Twips;
+
 // Twips to logical pixels, to the nearest: 15 twips a pixel at 96 dots per inch.
 constexpr int pixels(int twips)
 {
-    return (twips + 7) / 15;
+    return conception::pixels(twips);
 }
-
-// A control's place within its parent, in twips.
-struct Twips
-{
-    int left, top, width, height;
-};
 
 QRect rect_twips(Twips place);
 
-// Gives a control its design name and its place.
-template <typename Controle> Controle *placer(Controle *controle, const char *nom, Twips place)
+inline QString texte(std::string_view utf8)
 {
-    controle->setObjectName(QString::fromUtf8(nom));
-    controle->setGeometry(rect_twips(place));
-    return controle;
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// Gives a control its design name and its place.
+template <typename Widget> Widget *placer(Widget *widget, const conception::Controle &controle)
+{
+    widget->setObjectName(texte(controle.nom));
+    widget->setGeometry(rect_twips(controle.place));
+    return widget;
 }
 
 // The palette the windows are drawn with: the desktop's own when it is light, otherwise the light

@@ -15,35 +15,7 @@
 
 namespace {
 
-// The window's design in twips: client size, then each control's place, in focus order.
-namespace conception {
-using plateforme::Twips;
-constexpr int largeur = 8355;
-constexpr int hauteur = 6270;
-constexpr Twips Label1 = {120, 120, 1695, 255};
-constexpr Twips mél = {1920, 120, 2295, 285};
-constexpr Twips numéros = {120, 840, 4155, 2100};
-constexpr Twips Label2 = {120, 600, 1695, 255};
-constexpr Twips Frame1 = {4800, 960, 3255, 975};
-constexpr Twips grille_jouée = {120, 360, 3015, 495}; // within Frame1
-constexpr Twips Corriger = {4680, 2280, 1095, 495};
-constexpr Twips hasard = {5880, 2280, 1095, 495};
-constexpr Twips Valider = {7080, 2280, 1095, 495};
-constexpr Twips Label4 = {120, 3240, 1695, 255};
-constexpr Twips joueurs = {120, 3480, 8055, 1815};
-constexpr Twips tirage = {5760, 5640, 2295, 495};
-constexpr Twips quitter = {120, 5640, 1095, 495};
-} // namespace conception
-
-constexpr int nb_lignes = 5;
-constexpr int nb_colonnes = 10;
-constexpr int largeur_colonne_twips = 400;
-
-// Cell (ligne 0 to 4, colonne 0 to 9) shows the number 10 × ligne + colonne.
-int numero_de_cellule(int ligne, int colonne)
-{
-    return colonne + nb_colonnes * ligne;
-}
+namespace c = conception::joueurs;
 
 QLabel *etiquette(QLabel *label)
 {
@@ -54,27 +26,24 @@ QLabel *etiquette(QLabel *label)
 } // namespace
 
 joueurs::joueurs(Generateur generateur)
-    : Fenetre(QStringLiteral("joueurs"), conception::largeur, conception::hauteur)
+    : Fenetre(QStringLiteral("joueurs"), c::largeur, c::hauteur)
     , jeu(std::move(generateur))
 {
     using plateforme::placer;
-    namespace c = conception;
-    Label1 = etiquette(
-        placer(new QLabel(QStringLiteral("Adresse mél du joueur :"), this), "Label1", c::Label1));
-    mél = placer(new QLineEdit(this), "mél", c::mél);
-    numéros = placer(new Grille(nb_lignes, nb_colonnes, this), "numéros", c::numéros);
-    Label2 = etiquette(
-        placer(new QLabel(QStringLiteral("Choix des numéros :"), this), "Label2", c::Label2));
-    Frame1 = placer(new Cadre(QStringLiteral("Grille"), this), "Frame1", c::Frame1);
-    grille_jouée = placer(new QLabel(Frame1), "grille_jouée", c::grille_jouée);
-    Corriger = placer(new QPushButton(QStringLiteral("Corriger"), this), "Corriger", c::Corriger);
-    hasard = placer(new QPushButton(QStringLiteral("Au hasard"), this), "hasard", c::hasard);
-    Valider = placer(new QPushButton(QStringLiteral("Valider"), this), "Valider", c::Valider);
-    Label4 = etiquette(
-        placer(new QLabel(QStringLiteral("Liste des joueurs :"), this), "Label4", c::Label4));
-    liste_joueurs = placer(new QListWidget(this), "joueurs", c::joueurs);
-    tirage = placer(new QPushButton(QStringLiteral("TIRAGE AU SORT"), this), "tirage", c::tirage);
-    quitter = placer(new QPushButton(QStringLiteral("Quitter"), this), "quitter", c::quitter);
+    using plateforme::texte;
+    Label1 = etiquette(placer(new QLabel(texte(c::Label1.texte), this), c::Label1));
+    mél = placer(new QLineEdit(this), c::mél);
+    numéros = placer(new Grille(c::nb_lignes, c::nb_colonnes, this), c::numéros);
+    Label2 = etiquette(placer(new QLabel(texte(c::Label2.texte), this), c::Label2));
+    Frame1 = placer(new Cadre(texte(c::Frame1.texte), this), c::Frame1);
+    grille_jouée = placer(new QLabel(Frame1), c::grille_jouée);
+    Corriger = placer(new QPushButton(texte(c::Corriger.texte), this), c::Corriger);
+    hasard = placer(new QPushButton(texte(c::hasard.texte), this), c::hasard);
+    Valider = placer(new QPushButton(texte(c::Valider.texte), this), c::Valider);
+    Label4 = etiquette(placer(new QLabel(texte(c::Label4.texte), this), c::Label4));
+    liste_joueurs = placer(new QListWidget(this), c::liste);
+    tirage = placer(new QPushButton(texte(c::tirage.texte), this), c::tirage);
+    quitter = placer(new QPushButton(texte(c::quitter.texte), this), c::quitter);
 
     mél->setMaxLength(std::numeric_limits<int>::max()); // the e-mail is kept whole
     numéros->setFont(plateforme::police_times_gras());
@@ -115,10 +84,11 @@ joueurs::~joueurs() = default;
 
 void joueurs::Form_Load()
 {
-    for (int colonne = 0; colonne < nb_colonnes; ++colonne) {
-        numéros->setLargeurColonne(colonne, largeur_colonne_twips);
-        for (int ligne = 0; ligne < nb_lignes; ++ligne)
-            numéros->setTexte(ligne, colonne, QString::number(numero_de_cellule(ligne, colonne)));
+    for (int colonne = 0; colonne < c::nb_colonnes; ++colonne) {
+        numéros->setLargeurColonne(colonne, c::largeur_colonne);
+        for (int ligne = 0; ligne < c::nb_lignes; ++ligne)
+            numéros->setTexte(ligne, colonne,
+                              QString::number(c::numero_de_cellule(ligne, colonne)));
     }
     jeu.nouvelle_partie();
 }

@@ -9,17 +9,7 @@
 
 namespace {
 
-// The window's design in twips: client size, then each control's place, in focus order.
-namespace conception {
-using plateforme::Twips;
-constexpr int largeur = 7305;
-constexpr int hauteur = 4635;
-constexpr Twips Label1 = {120, 720, 2775, 375};
-constexpr Twips Label2 = {120, 120, 2775, 375};
-constexpr Twips tirage = {1320, 120, 4095, 375};
-constexpr Twips gagnants = {120, 1200, 7095, 2595};
-constexpr Twips retour = {6000, 3960, 1215, 495};
-} // namespace conception
+namespace c = conception::gagnants;
 
 QLabel *etiquette_times(QLabel *etiquette)
 {
@@ -31,17 +21,15 @@ QLabel *etiquette_times(QLabel *etiquette)
 } // namespace
 
 gagnants::gagnants()
-    : Fenetre(QStringLiteral("gagnants"), conception::largeur, conception::hauteur)
+    : Fenetre(QStringLiteral("gagnants"), c::largeur, c::hauteur)
 {
     using plateforme::placer;
-    namespace c = conception;
-    Label1 = etiquette_times(
-        placer(new QLabel(QStringLiteral("Liste des gagnants :"), this), "Label1", c::Label1));
-    Label2 =
-        etiquette_times(placer(new QLabel(QStringLiteral("Tirage :"), this), "Label2", c::Label2));
-    tirage = etiquette_times(placer(new QLabel(this), "tirage", c::tirage));
-    liste_gagnants = placer(new QListWidget(this), "gagnants", c::gagnants);
-    retour = placer(new QPushButton(QStringLiteral("Retour"), this), "retour", c::retour);
+    using plateforme::texte;
+    Label1 = etiquette_times(placer(new QLabel(texte(c::Label1.texte), this), c::Label1));
+    Label2 = etiquette_times(placer(new QLabel(texte(c::Label2.texte), this), c::Label2));
+    tirage = etiquette_times(placer(new QLabel(this), c::tirage));
+    liste_gagnants = placer(new QListWidget(this), c::liste);
+    retour = placer(new QPushButton(texte(c::retour.texte), this), c::retour);
 
     Label1->setBuddy(liste_gagnants);
     tirage->setAccessibleName(QStringLiteral("Tirage"));

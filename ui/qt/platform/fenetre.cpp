@@ -84,7 +84,7 @@ QPixmap pixmap_icone(int cote)
 Fenetre::Fenetre(const QString &nom, int largeur_twips, int hauteur_twips)
 {
     setObjectName(nom);
-    setWindowTitle(QStringLiteral("Malvora"));
+    setWindowTitle(plateforme::texte(conception::titre));
     setAttribute(Qt::WA_WindowPropagation); // the error boxes take the window's palette
     setPalette(plateforme::palette_claire(QApplication::palette()));
     static const QIcon icone = [] {

@@ -74,9 +74,9 @@ QFont police_dialogue()
 QFont police_times_gras()
 {
     // Resolves to the metric-compatible Liberation Serif where Times New Roman is missing.
-    QFont police(QStringLiteral("Times New Roman"));
+    QFont police(texte(conception::police_times));
     police.setStyleHint(QFont::Serif);
-    police.setPixelSize(21);
+    police.setPixelSize(pixels(conception::taille_times));
     police.setBold(true);
     return police;
 }

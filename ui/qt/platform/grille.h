@@ -1,5 +1,7 @@
 #pragma once
 
+#include "conception.h"
+
 #include <QTableWidget>
 
 // The number grid control: fixed rows and columns of text cells, no header, no scroll bar,
@@ -17,8 +19,8 @@ public:
     QString texteCourant() const;
 
     // The part of the control that no cell covers.
-    static constexpr QRgb couleur_hors_cellules = 0xFFC0FFC0;
-    static constexpr QRgb couleur_lignes = 0xFFC0C0C0;
+    static constexpr QRgb couleur_hors_cellules = 0xFF000000 | conception::vert_hors_cellules;
+    static constexpr QRgb couleur_lignes = 0xFF000000 | conception::gris_lignes;
 
 protected:
     // Grid lines on the right and bottom edge of each cell, one device pixel wide.
