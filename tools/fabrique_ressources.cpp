@@ -1,6 +1,7 @@
 // Draws the program's pictures into a folder: the background fond.bmp, the same picture at twice
 // the size for high-density screens fond@2x.bmp, the window icons icone-16.png and icone-32.png,
-// and the desktop's icon theme entries under hicolor/.
+// the same two in the Windows icon malvora.ico, and the desktop's icon theme entries under
+// hicolor/.
 // Usage: fabrique_ressources FOLDER
 #include "icone.h"
 
@@ -132,6 +133,51 @@ QImage image_icone(int cote)
     return image;
 }
 
+// A Windows icon holding the 16 and 32 pixel pictures, 32 bits a pixel with their mask.
+QByteArray ico()
+{
+    constexpr std::array<int, 2> cotes = {16, 32};
+    QByteArray octets;
+    ecrire16(octets, 0);
+    ecrire16(octets, 1); // an icon
+    ecrire16(octets, std::uint16_t(cotes.size()));
+    std::uint32_t position = 6 + 16 * std::uint32_t(cotes.size());
+    QList<QByteArray> images;
+    for (int cote : cotes) {
+        QByteArray image;
+        const std::uint32_t pas_masque = (cote + 31) / 32 * 4;
+        ecrire32(image, 40);
+        ecrire32(image, cote);
+        ecrire32(image, 2 * cote); // the colours, then the mask
+        ecrire16(image, 1);
+        ecrire16(image, 32);
+        ecrire32(image, 0);
+        ecrire32(image, cote * cote * 4 + pas_masque * cote);
+        for (int i = 0; i < 4; ++i)
+            ecrire32(image, 0);
+        for (int y = cote - 1; y >= 0; --y)
+            for (int x = 0; x < cote; ++x)
+                ecrire32(image, icone::pixel(cote, x, y)); // little-endian ARGB is BGRA
+        for (int y = cote - 1; y >= 0; --y) {
+            QByteArray ligne(pas_masque, '\0');
+            for (int x = 0; x < cote; ++x)
+                if ((icone::pixel(cote, x, y) >> 24) == 0)
+                    ligne[x / 8] = char(ligne[x / 8] | (0x80 >> (x % 8)));
+            image.append(ligne);
+        }
+        octets.append(char(cote)).append(char(cote)).append(char(0)).append(char(0));
+        ecrire16(octets, 1);
+        ecrire16(octets, 32);
+        ecrire32(octets, std::uint32_t(image.size()));
+        ecrire32(octets, position);
+        position += std::uint32_t(image.size());
+        images.append(image);
+    }
+    for (const QByteArray &image : images)
+        octets.append(image);
+    return octets;
+}
+
 bool ecrire(const QString &chemin, const QByteArray &octets)
 {
     QFile fichier(chemin);
@@ -169,6 +215,7 @@ int main(int argc, char *argv[])
         !ecrire(dossier.filePath(QStringLiteral("fond@2x.bmp")), bmp_fond(2)) ||
         !image_icone(16).save(dossier.filePath(QStringLiteral("icone-16.png"))) ||
         !image_icone(32).save(dossier.filePath(QStringLiteral("icone-32.png"))) ||
+        !ecrire(dossier.filePath(QStringLiteral("malvora.ico")), ico()) ||
         !ecrire_icones_bureau(dossier)) {
         erreur << "cannot write into " << dossier.absolutePath() << '\n';
         return 1;

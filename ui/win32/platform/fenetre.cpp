@@ -1,0 +1,229 @@
+#include "fenetre.h"
+
+#include "plateforme.h"
+#include "ressources.h"
+
+#include <windowsx.h>
+
+namespace {
+
+constexpr DWORD style_fenetre = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+
+// The picture as stored, 600 × 500 at 96 dots per inch; loaded on first use, kept till the end.
+HBITMAP fond_96()
+{
+    static const HBITMAP fond = static_cast<HBITMAP>(
+        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_FOND), IMAGE_BITMAP, 0, 0,
+                   LR_CREATEDIBSECTION));
+    return fond;
+}
+
+// The picture at `ppp` dots per inch: the stored one at 96, else a smoothly scaled copy.
+HBITMAP fond_a(UINT ppp, SIZE &taille)
+{
+    const HBITMAP source = fond_96();
+    BITMAP infos{};
+    if (!source || !GetObjectW(source, sizeof infos, &infos))
+        return nullptr;
+    taille = {MulDiv(infos.bmWidth, static_cast<int>(ppp), USER_DEFAULT_SCREEN_DPI),
+              MulDiv(infos.bmHeight, static_cast<int>(ppp), USER_DEFAULT_SCREEN_DPI)};
+    const HDC ecran = GetDC(nullptr);
+    const HBITMAP copie = CreateCompatibleBitmap(ecran, taille.cx, taille.cy);
+    const HDC de = CreateCompatibleDC(ecran), vers = CreateCompatibleDC(ecran);
+    const HGDIOBJ ancien_de = SelectObject(de, source), ancien_vers = SelectObject(vers, copie);
+    SetStretchBltMode(vers, HALFTONE);
+    SetBrushOrgEx(vers, 0, 0, nullptr);
+    StretchBlt(vers, 0, 0, taille.cx, taille.cy, de, 0, 0, infos.bmWidth, infos.bmHeight, SRCCOPY);
+    SelectObject(de, ancien_de);
+    SelectObject(vers, ancien_vers);
+    DeleteDC(de);
+    DeleteDC(vers);
+    ReleaseDC(nullptr, ecran);
+    return copie;
+}
+
+} // namespace
+
+Fenetre::~Fenetre()
+{
+    if (fenetre)
+        DestroyWindow(fenetre);
+    liberer_ppp();
+}
+
+void Fenetre::creer(const wchar_t *classe, int largeur_twips, int hauteur_twips)
+{
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW infos{};
+    if (!GetClassInfoExW(instance, classe, &infos)) {
+        infos.cbSize = sizeof infos;
+        infos.lpfnWndProc = procedure;
+        infos.hInstance = instance;
+        infos.hIcon = static_cast<HICON>(
+            LoadImageW(instance, MAKEINTRESOURCEW(IDI_MALVORA), IMAGE_ICON,
+                       GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
+        infos.hIconSm = static_cast<HICON>(LoadImageW(
+            instance, MAKEINTRESOURCEW(IDI_MALVORA), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+            GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+        infos.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        infos.lpszClassName = classe;
+        RegisterClassExW(&infos);
+    }
+    largeur = largeur_twips;
+    hauteur = hauteur_twips;
+    const std::wstring titre = plateforme::utf16(conception::titre);
+    CreateWindowExW(0, classe, titre.c_str(), style_fenetre, CW_USEDEFAULT, CW_USEDEFAULT,
+                    CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, this);
+    if (!fenetre)
+        return;
+    // The window now knows the monitor it opens on: size it for that monitor's dots per inch.
+    points_par_pouce = GetDpiForWindow(fenetre);
+    preparer_ppp();
+    const SIZE taille = taille_fenetre();
+    SetWindowPos(fenetre, nullptr, 0, 0, taille.cx, taille.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+HWND Fenetre::creer_controle(const wchar_t *classe, const conception::Controle &controle,
+                             DWORD style, int id, DWORD style_etendu, HWND parent)
+{
+    const std::wstring texte = plateforme::utf16(controle.texte);
+    const RECT place = plateforme::rect_twips(controle.place, points_par_pouce);
+    return CreateWindowExW(style_etendu, classe, texte.c_str(), WS_CHILD | WS_VISIBLE | style,
+                           place.left, place.top, place.right - place.left,
+                           place.bottom - place.top, parent ? parent : fenetre,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                           GetModuleHandleW(nullptr), nullptr);
+}
+
+void Fenetre::placer(HWND controle, conception::Twips place) const
+{
+    const RECT r = plateforme::rect_twips(place, points_par_pouce);
+    SetWindowPos(controle, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+SIZE Fenetre::taille_fenetre() const
+{
+    RECT r = {0, 0, plateforme::pixels(largeur, points_par_pouce),
+              plateforme::pixels(hauteur, points_par_pouce)};
+    AdjustWindowRectExForDpi(&r, style_fenetre, FALSE, 0, points_par_pouce);
+    return {r.right - r.left, r.bottom - r.top};
+}
+
+void Fenetre::preparer_ppp()
+{
+    liberer_ppp();
+    police_dialogue = plateforme::police_dialogue(points_par_pouce);
+    police_times = plateforme::police_times_gras(points_par_pouce);
+    fond = fond_a(points_par_pouce, taille_fond);
+    motif_fond = fond ? CreatePatternBrush(fond) : nullptr;
+}
+
+void Fenetre::liberer_ppp()
+{
+    for (HGDIOBJ objet : {static_cast<HGDIOBJ>(police_dialogue),
+                          static_cast<HGDIOBJ>(police_times), static_cast<HGDIOBJ>(fond),
+                          static_cast<HGDIOBJ>(motif_fond)})
+        if (objet)
+            DeleteObject(objet);
+    police_dialogue = police_times = nullptr;
+    fond = nullptr;
+    motif_fond = nullptr;
+}
+
+LRESULT CALLBACK Fenetre::procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto *soi = reinterpret_cast<Fenetre *>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (message == WM_NCCREATE) {
+        soi = static_cast<Fenetre *>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams);
+        soi->fenetre = hwnd;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(soi));
+    }
+    if (!soi)
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    const LRESULT resultat = soi->traiter(message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+        soi->fenetre = nullptr;
+    }
+    return resultat;
+}
+
+LRESULT Fenetre::traiter(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const HWND hwnd = fenetre;
+    switch (message) {
+    case WM_ERASEBKGND:
+        return 1; // WM_PAINT covers every pixel
+    case WM_PAINT:
+        OnPaint(hwnd);
+        return 0;
+    case WM_CTLCOLORSTATIC:
+        return reinterpret_cast<LRESULT>(
+            couleurs_statique(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)));
+    case WM_DPICHANGED:
+        OnDpiChanged(HIWORD(wParam), reinterpret_cast<const RECT *>(lParam));
+        return 0;
+    case WM_SYSCOLORCHANGE:
+        // The controls learn of it only from their window.
+        for (HWND enfant = GetWindow(hwnd, GW_CHILD); enfant;
+             enfant = GetWindow(enfant, GW_HWNDNEXT))
+            SendMessageW(enfant, WM_SYSCOLORCHANGE, wParam, lParam);
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return 0;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+HBRUSH Fenetre::couleurs_statique(HDC hdc, HWND controle)
+{
+    // The label is filled with the picture, aligned on the window's, so that it looks see-through.
+    RECT place{};
+    GetWindowRect(controle, &place);
+    MapWindowPoints(nullptr, fenetre, reinterpret_cast<POINT *>(&place), 2);
+    SetBrushOrgEx(hdc, -place.left, -place.top, nullptr);
+    SetBkMode(hdc, TRANSPARENT);
+    SetTextColor(hdc, plateforme::texte_sur_fond());
+    return motif_fond ? motif_fond : GetSysColorBrush(COLOR_BTNFACE);
+}
+
+void Fenetre::OnPaint(HWND hwnd)
+{
+    PAINTSTRUCT ps;
+    const HDC hdc = BeginPaint(hwnd, &ps);
+    // Button face wherever the picture does not reach.
+    const HRGN reste = CreateRectRgnIndirect(&ps.rcPaint);
+    const HRGN image = CreateRectRgn(0, 0, taille_fond.cx, taille_fond.cy);
+    CombineRgn(reste, reste, image, RGN_DIFF);
+    FillRgn(hdc, reste, GetSysColorBrush(COLOR_BTNFACE));
+    DeleteObject(reste);
+    DeleteObject(image);
+
+    RECT visible{};
+    const RECT cadre_image = {0, 0, taille_fond.cx, taille_fond.cy};
+    if (fond && IntersectRect(&visible, &ps.rcPaint, &cadre_image)) {
+        const HDC memoire = CreateCompatibleDC(hdc);
+        const HGDIOBJ ancien = SelectObject(memoire, fond);
+        BitBlt(hdc, visible.left, visible.top, visible.right - visible.left,
+               visible.bottom - visible.top, memoire, visible.left, visible.top, SRCCOPY);
+        SelectObject(memoire, ancien);
+        DeleteDC(memoire);
+    }
+    EndPaint(hwnd, &ps);
+}
+
+void Fenetre::OnDpiChanged(UINT ppp, const RECT *suggere)
+{
+    // The controls take the new fonts before the old ones go.
+    const HFONT anciennes[] = {police_dialogue, police_times};
+    police_dialogue = police_times = nullptr;
+    points_par_pouce = ppp;
+    preparer_ppp();
+    disposer();
+    for (HFONT police : anciennes)
+        DeleteObject(police);
+    SetWindowPos(fenetre, nullptr, suggere->left, suggere->top, suggere->right - suggere->left,
+                 suggere->bottom - suggere->top, SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(fenetre, nullptr, TRUE);
+}

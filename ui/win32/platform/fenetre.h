@@ -1,0 +1,57 @@
+#pragma once
+
+#include "conception.h"
+
+#include <windows.h>
+
+// A top-level window of the program: its caption, icon, client size and background picture,
+// its fonts, and the controls placed on it in twips at the window's dots per inch. Each derived
+// window registers its own class and answers its own messages in traiter().
+class Fenetre
+{
+public:
+    Fenetre(const Fenetre &) = delete;
+    Fenetre &operator=(const Fenetre &) = delete;
+    virtual ~Fenetre();
+
+    HWND hwnd() const { return fenetre; }
+    // The window's dots per inch: 96 at 100 %.
+    UINT ppp() const { return points_par_pouce; }
+
+protected:
+    Fenetre() = default;
+
+    // Registers the class once and creates the window, hidden, with the client size in twips.
+    void creer(const wchar_t *classe, int largeur_twips, int hauteur_twips);
+    // Creates a control, as a child of `parent` or of the window, at its place in twips.
+    HWND creer_controle(const wchar_t *classe, const conception::Controle &controle, DWORD style,
+                        int id, DWORD style_etendu = 0, HWND parent = nullptr);
+
+    // Places every control for the current dots per inch and gives each its font.
+    virtual void disposer() = 0;
+    // Answers one message; what it does not handle goes to Fenetre::traiter.
+    virtual LRESULT traiter(UINT message, WPARAM wParam, LPARAM lParam);
+    // The brush and colours a static control is drawn with: by default, the picture behind it.
+    virtual HBRUSH couleurs_statique(HDC hdc, HWND controle);
+
+    void placer(HWND controle, conception::Twips place) const;
+
+    HFONT police_dialogue = nullptr; // both owned, remade when the dots per inch change
+    HFONT police_times = nullptr;
+
+private:
+    static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+    void OnPaint(HWND hwnd);
+    void OnDpiChanged(UINT ppp, const RECT *suggere);
+    void preparer_ppp();
+    void liberer_ppp();
+    SIZE taille_fenetre() const;
+
+    HWND fenetre = nullptr;
+    UINT points_par_pouce = USER_DEFAULT_SCREEN_DPI;
+    int largeur = 0, hauteur = 0;        // client size in twips
+    HBITMAP fond = nullptr;              // the picture at the window's dots per inch
+    HBRUSH motif_fond = nullptr;         // the same picture as a brush, for the labels
+    SIZE taille_fond{};
+};

@@ -1,0 +1,307 @@
+#include "grille.h"
+
+#include "conception.h"
+#include "plateforme.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr wchar_t classe[] = L"Malvora.Grille";
+
+COLORREF couleur(std::uint32_t rrggbb)
+{
+    return RGB((rrggbb >> 16) & 0xFF, (rrggbb >> 8) & 0xFF, rrggbb & 0xFF);
+}
+
+} // namespace
+
+Grille::Grille(int lignes, int colonnes, HWND parent, int id, const RECT &place)
+    : lignes(lignes)
+    , colonnes(colonnes)
+    , largeurs(static_cast<std::size_t>(colonnes), 0)
+    , textes(static_cast<std::size_t>(lignes * colonnes))
+{
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW infos{};
+    if (!GetClassInfoExW(instance, classe, &infos)) {
+        infos.cbSize = sizeof infos;
+        infos.style = CS_DBLCLKS;
+        infos.lpfnWndProc = procedure;
+        infos.hInstance = instance;
+        infos.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        infos.lpszClassName = classe;
+        RegisterClassExW(&infos);
+    }
+    CreateWindowExW(WS_EX_CLIENTEDGE, classe, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, place.left,
+                    place.top, place.right - place.left, place.bottom - place.top, parent,
+                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, this);
+}
+
+Grille::~Grille()
+{
+    if (fenetre)
+        DestroyWindow(fenetre);
+}
+
+void Grille::setLargeurColonne(int colonne, int twips)
+{
+    if (colonne < 0 || colonne >= colonnes)
+        return;
+    largeurs[static_cast<std::size_t>(colonne)] = twips;
+    InvalidateRect(fenetre, nullptr, FALSE);
+}
+
+void Grille::setTexte(int ligne, int colonne, const std::wstring &texte)
+{
+    if (ligne < 0 || ligne >= lignes || colonne < 0 || colonne >= colonnes)
+        return;
+    textes[static_cast<std::size_t>(ligne * colonnes + colonne)] = texte;
+    const RECT r = rectCellule(ligne, colonne);
+    InvalidateRect(fenetre, &r, FALSE);
+}
+
+std::wstring Grille::texteCourant() const
+{
+    if (!courante.valide())
+        return {};
+    return textes[static_cast<std::size_t>(courante.ligne * colonnes + courante.colonne)];
+}
+
+int Grille::largeur_pixels(int colonne) const
+{
+    return plateforme::pixels(largeurs[static_cast<std::size_t>(colonne)],
+                              fenetre ? GetDpiForWindow(fenetre) : USER_DEFAULT_SCREEN_DPI);
+}
+
+RECT Grille::rectCellule(int ligne, int colonne) const
+{
+    int x = 0;
+    for (int c = 0; c < colonne; ++c)
+        x += largeur_pixels(c);
+    const int y = ligne * hauteur_ligne;
+    return {x, y, x + largeur_pixels(colonne), y + hauteur_ligne};
+}
+
+Grille::Cellule Grille::cellule_en(int x, int y, bool borner) const
+{
+    if (borner) {
+        y = std::max(y, 0);
+        x = std::max(x, 0);
+    }
+    if (x < 0 || y < 0)
+        return {};
+    int ligne = y / hauteur_ligne;
+    if (ligne >= lignes) {
+        if (!borner)
+            return {};
+        ligne = lignes - 1;
+    }
+    int gauche = 0;
+    for (int c = 0; c < colonnes; ++c) {
+        gauche += largeur_pixels(c);
+        if (x < gauche)
+            return {ligne, c};
+    }
+    return borner ? Cellule{ligne, colonnes - 1} : Cellule{};
+}
+
+bool Grille::selectionnee(Cellule c) const
+{
+    if (!ancre.valide() || !fin_selection.valide())
+        return false;
+    return c.ligne >= std::min(ancre.ligne, fin_selection.ligne) &&
+           c.ligne <= std::max(ancre.ligne, fin_selection.ligne) &&
+           c.colonne >= std::min(ancre.colonne, fin_selection.colonne) &&
+           c.colonne <= std::max(ancre.colonne, fin_selection.colonne);
+}
+
+void Grille::rendre_courante(Cellule c)
+{
+    courante = ancre = fin_selection = c;
+    InvalidateRect(fenetre, nullptr, FALSE);
+}
+
+LRESULT CALLBACK Grille::procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto *soi = reinterpret_cast<Grille *>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (message == WM_NCCREATE) {
+        soi = static_cast<Grille *>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams);
+        soi->fenetre = hwnd;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(soi));
+    }
+    if (!soi)
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    const LRESULT resultat = soi->traiter(message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+        soi->fenetre = nullptr;
+    }
+    return resultat;
+}
+
+LRESULT Grille::traiter(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT:
+        OnPaint();
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        OnLButtonDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return 0;
+    case WM_MOUSEMOVE:
+        OnMouseMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return 0;
+    case WM_LBUTTONUP:
+        OnLButtonUp(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return 0;
+    case WM_CAPTURECHANGED:
+        pressee = {};
+        return 0;
+    case WM_KEYDOWN:
+        OnKeyDown(static_cast<UINT>(wParam));
+        return 0;
+    case WM_GETDLGCODE:
+        return DLGC_WANTARROWS;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_SYSCOLORCHANGE:
+        InvalidateRect(fenetre, nullptr, FALSE);
+        return 0;
+    case WM_SETFONT:
+        OnSetFont(reinterpret_cast<HFONT>(wParam));
+        if (LOWORD(lParam))
+            InvalidateRect(fenetre, nullptr, FALSE);
+        return 0;
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(police);
+    }
+    return DefWindowProcW(fenetre, message, wParam, lParam);
+}
+
+void Grille::OnSetFont(HFONT nouvelle)
+{
+    police = nouvelle;
+    // Rows take the default height for the font: its line height and 3 pixels.
+    const HDC hdc = GetDC(fenetre);
+    const HGDIOBJ ancienne = SelectObject(hdc, police ? police : GetStockObject(DEFAULT_GUI_FONT));
+    TEXTMETRICW mesures{};
+    GetTextMetricsW(hdc, &mesures);
+    SelectObject(hdc, ancienne);
+    ReleaseDC(fenetre, hdc);
+    hauteur_ligne = mesures.tmHeight + 3;
+}
+
+void Grille::OnPaint()
+{
+    PAINTSTRUCT ps;
+    const HDC ecran = BeginPaint(fenetre, &ps);
+    RECT client{};
+    GetClientRect(fenetre, &client);
+    // Drawn off screen, then copied in one go: no flicker while a drag repaints.
+    const HDC hdc = CreateCompatibleDC(ecran);
+    const HBITMAP image = CreateCompatibleBitmap(ecran, client.right, client.bottom);
+    const HGDIOBJ ancienne_image = SelectObject(hdc, image);
+
+    const HBRUSH hors_cellules = CreateSolidBrush(couleur(conception::vert_hors_cellules));
+    FillRect(hdc, &client, hors_cellules);
+    DeleteObject(hors_cellules);
+
+    int nb_selection = 0;
+    for (int l = 0; l < lignes; ++l)
+        for (int c = 0; c < colonnes; ++c)
+            nb_selection += selectionnee({l, c});
+    const bool surligner = nb_selection > 1;
+
+    const HGDIOBJ ancienne_police = SelectObject(hdc, police ? police : GetStockObject(DEFAULT_GUI_FONT));
+    SetBkMode(hdc, TRANSPARENT);
+    const HPEN trait = CreatePen(PS_SOLID, 1, couleur(conception::gris_lignes));
+    const HGDIOBJ ancien_trait = SelectObject(hdc, trait);
+    for (int l = 0; l < lignes; ++l) {
+        for (int c = 0; c < colonnes; ++c) {
+            const RECT r = rectCellule(l, c);
+            const bool vive = surligner && selectionnee({l, c});
+            FillRect(hdc, &r, GetSysColorBrush(vive ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+            SetTextColor(hdc, GetSysColor(vive ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+            RECT zone = {r.left + 1, r.top, r.right - 3, r.bottom - 1};
+            const std::wstring &texte = textes[static_cast<std::size_t>(l * colonnes + c)];
+            DrawTextW(hdc, texte.c_str(), static_cast<int>(texte.size()), &zone,
+                      DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+            // The grid lines: each cell's right and bottom edges.
+            MoveToEx(hdc, r.right - 1, r.top, nullptr);
+            LineTo(hdc, r.right - 1, r.bottom - 1);
+            LineTo(hdc, r.left - 1, r.bottom - 1);
+            if (GetFocus() == fenetre && courante == Cellule{l, c}) {
+                const RECT marque = {r.left + 1, r.top + 1, r.right - 2, r.bottom - 2};
+                SetTextColor(hdc, GetSysColor(COLOR_WINDOWTEXT));
+                SetBkColor(hdc, GetSysColor(vive ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+                DrawFocusRect(hdc, &marque);
+            }
+        }
+    }
+    SelectObject(hdc, ancien_trait);
+    DeleteObject(trait);
+    SelectObject(hdc, ancienne_police);
+
+    BitBlt(ecran, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
+           ps.rcPaint.bottom - ps.rcPaint.top, hdc, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
+    SelectObject(hdc, ancienne_image);
+    DeleteObject(image);
+    DeleteDC(hdc);
+    EndPaint(fenetre, &ps);
+}
+
+void Grille::OnLButtonDown(int x, int y)
+{
+    SetFocus(fenetre);
+    const Cellule c = cellule_en(x, y, false);
+    if (!c.valide())
+        return;
+    rendre_courante(c);
+    pressee = c;
+    SetCapture(fenetre);
+}
+
+void Grille::OnMouseMove(int x, int y)
+{
+    if (GetCapture() != fenetre || !ancre.valide())
+        return;
+    const Cellule c = cellule_en(x, y, true);
+    if (c == fin_selection)
+        return;
+    fin_selection = c;
+    InvalidateRect(fenetre, nullptr, FALSE);
+}
+
+void Grille::OnLButtonUp(int x, int y)
+{
+    const Cellule depart = pressee;
+    if (GetCapture() == fenetre)
+        ReleaseCapture(); // clears pressee through WM_CAPTURECHANGED
+    if (!depart.valide() || !(cellule_en(x, y, false) == depart))
+        return;
+    NMHDR avis{};
+    avis.hwndFrom = fenetre;
+    avis.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(fenetre));
+    avis.code = NM_CLICK;
+    SendMessageW(GetParent(fenetre), WM_NOTIFY, avis.idFrom, reinterpret_cast<LPARAM>(&avis));
+}
+
+void Grille::OnKeyDown(UINT touche)
+{
+    Cellule c = courante.valide() ? courante : Cellule{0, 0};
+    switch (touche) {
+    case VK_LEFT: c.colonne = std::max(c.colonne - 1, 0); break;
+    case VK_RIGHT: c.colonne = std::min(c.colonne + 1, colonnes - 1); break;
+    case VK_UP: c.ligne = std::max(c.ligne - 1, 0); break;
+    case VK_DOWN: c.ligne = std::min(c.ligne + 1, lignes - 1); break;
+    default: return;
+    }
+    rendre_courante(c);
+}

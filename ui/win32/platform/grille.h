@@ -1,0 +1,64 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+// The number grid control: fixed rows and columns of text cells drawn with GDI, no header, no
+// scroll bar, not editable. A press makes the pressed cell current and starts a selection that a
+// drag extends; a release on the same cell sends WM_NOTIFY NM_CLICK to the parent. The arrow
+// keys move the current cell. Cells in the window colours, a selection of several cells in the
+// highlight colours, the current cell marked while the grid has the focus.
+class Grille
+{
+public:
+    // Creates the control as a child of `parent`; the parent's WM_SETFONT sets the cell font.
+    Grille(int lignes, int colonnes, HWND parent, int id, const RECT &place);
+    Grille(const Grille &) = delete;
+    Grille &operator=(const Grille &) = delete;
+    ~Grille();
+
+    HWND hwnd() const { return fenetre; }
+
+    void setLargeurColonne(int colonne, int twips);
+    void setTexte(int ligne, int colonne, const std::wstring &texte);
+    // Text of the current cell; empty when there is none.
+    std::wstring texteCourant() const;
+    // Where cell (ligne, colonne) lies in the control's client area.
+    RECT rectCellule(int ligne, int colonne) const;
+
+private:
+    struct Cellule
+    {
+        int ligne = -1, colonne = -1;
+        bool operator==(const Cellule &) const = default;
+        bool valide() const { return ligne >= 0; }
+    };
+
+    static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT traiter(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void OnPaint();
+    void OnLButtonDown(int x, int y);
+    void OnMouseMove(int x, int y);
+    void OnLButtonUp(int x, int y);
+    void OnKeyDown(UINT touche);
+    void OnSetFont(HFONT nouvelle);
+
+    // The cell under a point of the client area; invalid outside the cells unless `borner`,
+    // which takes the nearest cell instead.
+    Cellule cellule_en(int x, int y, bool borner) const;
+    bool selectionnee(Cellule c) const;
+    int largeur_pixels(int colonne) const;
+    void rendre_courante(Cellule c);
+
+    HWND fenetre = nullptr;
+    int lignes, colonnes;
+    std::vector<int> largeurs;           // in twips
+    std::vector<std::wstring> textes;    // row by row
+    HFONT police = nullptr;              // not owned
+    int hauteur_ligne = 16;              // the font's height and 3 pixels
+    Cellule courante, ancre, pressee;    // ancre: where the selection started
+    Cellule fin_selection;
+};

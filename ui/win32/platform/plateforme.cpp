@@ -1,0 +1,166 @@
+#include "plateforme.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace plateforme {
+
+std::wstring utf16(std::string_view utf8)
+{
+    std::wstring resultat;
+    // Converted in pieces that an int can count, each ending on a character boundary.
+    while (!utf8.empty()) {
+        std::size_t taille = std::min<std::size_t>(utf8.size(), INT_MAX / 2);
+        while (taille < utf8.size() && taille > 0 &&
+               (static_cast<unsigned char>(utf8[taille]) & 0xC0) == 0x80)
+            --taille;
+        const int n = static_cast<int>(taille);
+        const int longueur = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), n, nullptr, 0);
+        const std::size_t debut = resultat.size();
+        resultat.resize(debut + static_cast<std::size_t>(longueur));
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), n, resultat.data() + debut, longueur);
+        utf8.remove_prefix(taille);
+    }
+    return resultat;
+}
+
+std::string utf8(std::wstring_view utf16)
+{
+    std::string resultat;
+    while (!utf16.empty()) {
+        std::size_t taille = std::min<std::size_t>(utf16.size(), INT_MAX / 4);
+        if (taille < utf16.size() && IS_HIGH_SURROGATE(utf16[taille - 1]))
+            --taille; // keep a surrogate pair together
+        const int n = static_cast<int>(taille);
+        const int longueur =
+            WideCharToMultiByte(CP_UTF8, 0, utf16.data(), n, nullptr, 0, nullptr, nullptr);
+        const std::size_t debut = resultat.size();
+        resultat.resize(debut + static_cast<std::size_t>(longueur));
+        WideCharToMultiByte(CP_UTF8, 0, utf16.data(), n, resultat.data() + debut, longueur,
+                            nullptr, nullptr);
+        utf16.remove_prefix(taille);
+    }
+    return resultat;
+}
+
+RECT rect_twips(conception::Twips place, UINT ppp)
+{
+    const int gauche = pixels(place.left, ppp), haut = pixels(place.top, ppp);
+    return {gauche, haut, gauche + pixels(place.width, ppp), haut + pixels(place.height, ppp)};
+}
+
+std::wstring texte(HWND fenetre)
+{
+    std::wstring resultat(static_cast<std::size_t>(GetWindowTextLengthW(fenetre)) + 1, L'\0');
+    const int lus = GetWindowTextW(fenetre, resultat.data(), static_cast<int>(resultat.size()));
+    resultat.resize(static_cast<std::size_t>(std::max(lus, 0)));
+    return resultat;
+}
+
+void ajouter_ligne(HWND liste, const std::wstring &ligne)
+{
+    const LRESULT rang = SendMessageW(liste, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ligne.c_str()));
+    if (rang < 0)
+        return;
+    SendMessageW(liste, LB_SETTOPINDEX, static_cast<WPARAM>(rang), 0);
+
+    const HDC hdc = GetDC(liste);
+    const HGDIOBJ ancienne =
+        SelectObject(hdc, reinterpret_cast<HFONT>(SendMessageW(liste, WM_GETFONT, 0, 0)));
+    SIZE taille{};
+    GetTextExtentPoint32W(hdc, ligne.c_str(), static_cast<int>(std::min<std::size_t>(ligne.size(), INT_MAX)), &taille);
+    SelectObject(hdc, ancienne);
+    ReleaseDC(liste, hdc);
+    const LRESULT etendue = SendMessageW(liste, LB_GETHORIZONTALEXTENT, 0, 0);
+    if (taille.cx + 4 > etendue)
+        SendMessageW(liste, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(taille.cx + 4), 0);
+}
+
+void vider_liste(HWND liste)
+{
+    SendMessageW(liste, LB_RESETCONTENT, 0, 0);
+    SendMessageW(liste, LB_SETHORIZONTALEXTENT, 0, 0);
+}
+
+HFONT police_dialogue(UINT ppp)
+{
+    // 8 points, the size of the classic dialogs; "MS Shell Dlg" maps to the system's dialog face.
+    return CreateFontW(-MulDiv(8, static_cast<int>(ppp), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+                       FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                       DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"MS Shell Dlg");
+}
+
+HFONT police_times_gras(UINT ppp)
+{
+    // FF_ROMAN lets the font mapper fall back on a metric-compatible serif face.
+    const std::wstring nom = utf16(conception::police_times);
+    return CreateFontW(-pixels(conception::taille_times, ppp), 0, 0, 0, FW_BOLD, FALSE, FALSE,
+                       FALSE, DEFAULT_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS,
+                       DEFAULT_QUALITY, VARIABLE_PITCH | FF_ROMAN, nom.c_str());
+}
+
+COLORREF texte_sur_fond()
+{
+    const COLORREF systeme = GetSysColor(COLOR_WINDOWTEXT);
+    const int clarte = 299 * GetRValue(systeme) + 587 * GetGValue(systeme) + 114 * GetBValue(systeme);
+    return clarte < 128 * 1000 ? systeme : RGB(0, 0, 0);
+}
+
+void message_erreur(HWND parent, std::wstring_view message)
+{
+    MessageBeep(MB_OK);
+    const std::wstring texte(message);
+    MessageBoxW(parent, texte.c_str(), L"Erreur", MB_OK);
+}
+
+void montrer(HWND fenetre)
+{
+    ShowWindow(fenetre, IsIconic(fenetre) ? SW_RESTORE : SW_SHOW);
+    SetForegroundWindow(fenetre);
+}
+
+void cacher(HWND fenetre)
+{
+    ShowWindow(fenetre, SW_HIDE);
+}
+
+void cascader(HWND fenetre, HWND depuis)
+{
+    RECT origine{}, client{}, cadre{};
+    GetWindowRect(depuis, &origine);
+    GetClientRect(depuis, &client);
+    MapWindowPoints(depuis, nullptr, reinterpret_cast<POINT *>(&client), 2);
+    const int legende = client.top - origine.top;
+    const int pas = legende > 0 ? legende : 30;
+    GetWindowRect(fenetre, &cadre);
+    const int largeur = cadre.right - cadre.left, hauteur = cadre.bottom - cadre.top;
+
+    MONITORINFO ecran{};
+    ecran.cbSize = sizeof ecran;
+    GetMonitorInfoW(MonitorFromWindow(depuis, MONITOR_DEFAULTTONEAREST), &ecran);
+    const RECT &travail = ecran.rcWork;
+    int x = std::min<int>(origine.left + pas, travail.right - largeur);
+    int y = std::min<int>(origine.top + pas, travail.bottom - hauteur);
+    x = std::max<int>(x, travail.left);
+    y = std::max<int>(y, travail.top);
+    SetWindowPos(fenetre, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+int boucle()
+{
+    MSG message;
+    BOOL lu;
+    while ((lu = GetMessageW(&message, nullptr, 0, 0)) != 0) {
+        if (lu == -1)
+            return 1;
+        // Tab and the arrow keys move the focus between the controls, as in a dialog.
+        const HWND active = GetActiveWindow();
+        if (active && IsDialogMessageW(active, &message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
+
+} // namespace plateforme

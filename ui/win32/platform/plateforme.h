@@ -1,0 +1,56 @@
+#pragma once
+
+#include "conception.h"
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+// The window-system operations both windows rely on.
+namespace plateforme {
+
+// UTF-8 to UTF-16 and back, exactly; an ill-formed sequence becomes U+FFFD.
+std::wstring utf16(std::string_view utf8);
+std::string utf8(std::wstring_view utf16);
+
+// Twips to pixels at the window's dots per inch, to the nearest.
+inline int pixels(int twips, UINT ppp)
+{
+    return conception::pixels(twips, static_cast<int>(ppp));
+}
+RECT rect_twips(conception::Twips place, UINT ppp);
+
+// The whole text of a window or control.
+std::wstring texte(HWND fenetre);
+
+// Appends a line at the end of a list box, shows it, and lets the list scroll sideways as far as
+// its longest line.
+void ajouter_ligne(HWND liste, const std::wstring &ligne);
+// Removes every line of a list box.
+void vider_liste(HWND liste);
+
+// The standard dialog font, 8 points; the caller owns it.
+HFONT police_dialogue(UINT ppp);
+// Times New Roman 15.75 pt bold (21 pixels at 96 dots per inch); the caller owns it.
+HFONT police_times_gras(UINT ppp);
+
+// A text colour that reads on the pale picture: the system's window text when it is dark,
+// black under a scheme whose texts are light.
+COLORREF texte_sur_fond();
+
+// Beep, then a modal box owned by `parent`, titled "Erreur", with the message and one OK button;
+// returns once closed.
+void message_erreur(HWND parent, std::wstring_view message);
+// Shows without blocking the other windows, restored if it was minimized, and in front.
+void montrer(HWND fenetre);
+// Hides the window; it and its controls keep their contents.
+void cacher(HWND fenetre);
+// Places a window, before it is first shown, one caption height below and right of another, as
+// a new window cascades, then moves it wholly inside the work area of that window's monitor.
+void cascader(HWND fenetre, HWND depuis);
+
+// Delivers the user's actions to the windows until the program ends; returns its exit code.
+int boucle();
+
+} // namespace plateforme

@@ -1,0 +1,81 @@
+#include "gagnants.h"
+
+#include "plateforme.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+namespace {
+
+namespace c = conception::gagnants;
+
+constexpr wchar_t classe[] = L"Malvora.gagnants";
+
+constexpr DWORD etiquette = WS_CLIPSIBLINGS | SS_LEFTNOWORDWRAP | SS_NOPREFIX;
+
+} // namespace
+
+gagnants::gagnants()
+{
+    creer(classe, c::largeur, c::hauteur);
+    Label1 = creer_controle(WC_STATICW, c::Label1, etiquette, id_Label1);
+    Label2 = creer_controle(WC_STATICW, c::Label2, etiquette, id_Label2);
+    tirage = creer_controle(WC_STATICW, c::tirage, etiquette, id_tirage);
+    liste_gagnants =
+        creer_controle(WC_LISTBOXW, c::liste,
+                       WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | LBS_NOINTEGRALHEIGHT, id_gagnants,
+                       WS_EX_CLIENTEDGE);
+    retour = creer_controle(WC_BUTTONW, c::retour, WS_TABSTOP | BS_PUSHBUTTON, id_retour);
+    // The draw text begins within "Tirage :"'s box: it lies above, so that label never hides it.
+    SetWindowPos(tirage, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    disposer();
+}
+
+void gagnants::disposer()
+{
+    const std::pair<HWND, conception::Twips> places[] = {
+        {Label1, c::Label1.place},       {Label2, c::Label2.place}, {tirage, c::tirage.place},
+        {liste_gagnants, c::liste.place}, {retour, c::retour.place},
+    };
+    for (const auto &[controle, place] : places) {
+        placer(controle, place);
+        const bool times = controle == Label1 || controle == Label2 || controle == tirage;
+        SetWindowFont(controle, times ? police_times : police_dialogue, TRUE);
+    }
+}
+
+void gagnants::vider_tirage()
+{
+    SetWindowTextW(tirage, L"");
+}
+
+void gagnants::afficher_tirage(const std::string &texte_tirage,
+                               const std::vector<std::string> &lignes)
+{
+    SetWindowTextW(tirage, plateforme::utf16(texte_tirage).c_str());
+    for (const auto &ligne : lignes)
+        plateforme::ajouter_ligne(liste_gagnants, plateforme::utf16(ligne));
+}
+
+LRESULT gagnants::traiter(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const HWND fenetre = hwnd();
+    switch (message) {
+        HANDLE_MSG(fenetre, WM_COMMAND, OnCommand);
+    case WM_CLOSE:
+        retour_Click(); // the close box hides the window, as "Retour" does
+        return 0;
+    }
+    return Fenetre::traiter(message, wParam, lParam);
+}
+
+void gagnants::OnCommand(HWND, int id, HWND, UINT code)
+{
+    if (id == id_retour && code == BN_CLICKED)
+        retour_Click();
+}
+
+void gagnants::retour_Click()
+{
+    plateforme::cacher(hwnd());
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "fenetre.h"
+
+#include <string>
+#include <vector>
+
+// The results window: the latest draw and every winner since the program started.
+// Created hidden by the first draw, then only shown and hidden.
+class gagnants : public Fenetre
+{
+public:
+    enum Id : int {
+        id_Label1 = 100,
+        id_Label2,
+        id_tirage,
+        id_gagnants,
+        id_retour,
+    };
+
+    gagnants();
+
+    void vider_tirage();
+    // Shows the draw text and appends its winners' lines below the earlier ones (UTF-8).
+    void afficher_tirage(const std::string &texte_tirage, const std::vector<std::string> &lignes);
+
+protected:
+    void disposer() override;
+    LRESULT traiter(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void retour_Click();
+
+    void OnCommand(HWND hwnd, int id, HWND controle, UINT code);
+
+    HWND Label1 = nullptr;
+    HWND Label2 = nullptr;
+    HWND tirage = nullptr;
+    HWND liste_gagnants = nullptr; // named "gagnants" in the design, like its window
+    HWND retour = nullptr;
+};
