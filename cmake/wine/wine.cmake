@@ -1,0 +1,17 @@
+# Tests of the Windows build run under Wine (the toolchain's emulator), in a throwaway prefix
+# inside the build tree with an X server of its own: a fixture prepares both once and takes them
+# down after the last test.
+set(MALVORA_WINEPREFIX ${CMAKE_BINARY_DIR}/wine)
+
+add_test(NAME Wine.Preparer COMMAND ${CMAKE_CURRENT_LIST_DIR}/prefixe preparer)
+add_test(NAME Wine.Arreter COMMAND ${CMAKE_CURRENT_LIST_DIR}/prefixe arreter)
+set_tests_properties(Wine.Preparer PROPERTIES FIXTURES_SETUP wine
+    ENVIRONMENT "WINEPREFIX=${MALVORA_WINEPREFIX}")
+set_tests_properties(Wine.Arreter PROPERTIES FIXTURES_CLEANUP wine
+    ENVIRONMENT "WINEPREFIX=${MALVORA_WINEPREFIX}")
+
+# Runs the given tests of the current folder in that prefix.
+function(malvora_sous_wine)
+    set_tests_properties(${ARGN} PROPERTIES FIXTURES_REQUIRED wine
+        ENVIRONMENT "WINEPREFIX=${MALVORA_WINEPREFIX}")
+endfunction()

@@ -1,0 +1,310 @@
+#include "outils.h"
+
+#include <algorithm>
+#include <regex>
+
+namespace {
+
+using Joueurs = FenetreJoueurs;
+
+// ---- load --------------------------------------------------------------
+
+TEST_F(Joueurs, LoadShowsZeroToFortyNineRowByRowWithAnEmptyGridAndFocusInEmail)
+{
+    EXPECT_EQ(GetFocus(), mel);
+    EXPECT_TRUE(texte(grille_jouee).empty());
+    EXPECT_EQ(GetWindowLongW(grille_jouee, GWL_STYLE) & SS_TYPEMASK, SS_CENTER);
+    EXPECT_TRUE(texte(mel).empty());
+    EXPECT_TRUE(lignes(liste).empty());
+    // Each cell shows its number: clicking it makes that text current.
+    for (int n = 0; n < 50; ++n) {
+        SendMessageW(numeros, WM_LBUTTONDOWN, MK_LBUTTON,
+                     MAKELPARAM(fenetre->grille().rectCellule(n / 10, n % 10).left + 3,
+                                fenetre->grille().rectCellule(n / 10, n % 10).top + 3));
+        EXPECT_EQ(fenetre->grille().texteCourant(), std::to_wstring(n));
+        ReleaseCapture();
+    }
+}
+
+// ---- the road of one game ----------------------------------------------
+
+TEST_F(Joueurs, OneGameFromClicksToTheWinnersLines)
+{
+    creer(314);
+    const auto tire = tirage_prevu(314);
+    std::vector<int> hors_tirage;
+    for (int n = 0; n < 50; ++n)
+        if (std::find(tire.begin(), tire.end(), n) == tire.end())
+            hors_tirage.push_back(n);
+
+    // Anne clicks, takes back her seventh number, then finishes with the fifth drawn.
+    taper(L"anne@exemple.fr");
+    cliquer_numeros({hors_tirage[0], hors_tirage[1], tire[0], tire[1], tire[2], tire[3],
+                     hors_tirage[2]});
+    EXPECT_NE(texte(grille_jouee).find(L" - "), std::wstring::npos);
+    cliquer(corriger);
+    EXPECT_EQ(texte(grille_jouee).find(L'-'), std::wstring::npos);
+    cliquer_numero(tire[4]);
+    const std::wstring grille_anne = texte(grille_jouee);
+    std::wstring attendue;
+    for (int n : {hors_tirage[0], hors_tirage[1], int(tire[0]), int(tire[1]), int(tire[2]),
+                  int(tire[3])})
+        attendue += std::to_wstring(n) + L' ';
+    EXPECT_EQ(grille_anne, attendue + L"- " + std::to_wstring(tire[4]));
+    cliquer(valider);
+    EXPECT_EQ(lignes(liste), std::vector<std::wstring>{L"anne@exemple.fr : " + grille_anne});
+    EXPECT_TRUE(texte(mel).empty());
+    EXPECT_TRUE(texte(grille_jouee).empty());
+    EXPECT_EQ(GetFocus(), mel) << "the next player types at once";
+
+    // Bruno finds none; Chloé finds all seven, the last after the dash.
+    taper(L"bruno");
+    cliquer_numeros({hors_tirage[3], hors_tirage[4], hors_tirage[5], hors_tirage[6],
+                     hors_tirage[7], hors_tirage[8], hors_tirage[9]});
+    cliquer(valider);
+    taper(L"chlo\u00E9");
+    cliquer_numeros({tire[6], tire[5], tire[4], tire[3], tire[2], tire[1], tire[0]});
+    cliquer(valider);
+    ASSERT_EQ(lignes(liste).size(), 3u);
+    EXPECT_EQ(lignes(liste)[2].rfind(L"chlo\u00E9 : ", 0), 0u);
+
+    // A fourth player starts a grid and types an address, but the draw comes first.
+    taper(L"david");
+    cliquer_numeros({1, 2});
+    cliquer(tirage);
+
+    ASSERT_NE(resultats(), nullptr);
+    EXPECT_TRUE(IsWindowVisible(resultats()));
+    EXPECT_TRUE(IsWindowEnabled(hwnd)) << "the results window is not modal";
+    EXPECT_EQ(texte(resultat(gagnants::id_tirage)), texte_tirage(tire));
+    EXPECT_EQ(lignes(resultat(gagnants::id_gagnants)),
+              (std::vector<std::wstring>{L"anne@exemple.fr : 100 \u20AC",
+                                         L"chlo\u00E9 : 1000000 \u20AC"}));
+    EXPECT_TRUE(lignes(liste).empty());
+    EXPECT_TRUE(texte(grille_jouee).empty()) << "the unregistered grid is dropped";
+    EXPECT_EQ(texte(mel), L"david") << "the draw leaves the e-mail box alone";
+
+    // The next game starts afresh: the first click is the first number.
+    cliquer_numero(8);
+    EXPECT_EQ(texte(grille_jouee), L"8 ");
+}
+
+TEST_F(Joueurs, RandomGridShowsSevenNumbersAndRegistersWithItsTrailingSpace)
+{
+    cliquer_numeros({1, 2, 3});
+    cliquer(hasard);
+    const std::wstring grille = texte(grille_jouee);
+    EXPECT_TRUE(std::regex_match(plateforme::utf8(grille), std::regex(R"(^(\d{1,2} ){6}- \d{1,2} $)")))
+        << plateforme::utf8(grille);
+    // The same draw as the game's own on the same stopped clock.
+    Jeu temoin{horloge_arretee(42)};
+    temoin.ajouter_numero(1);
+    temoin.au_hasard();
+    EXPECT_EQ(plateforme::utf8(grille), temoin.etat().texte_grille);
+    taper(L" ");
+    cliquer(valider);
+    EXPECT_EQ(lignes(liste), std::vector<std::wstring>{L"  : " + grille});
+}
+
+TEST_F(Joueurs, NumberTakenBackCanBeClickedAgainWithoutComplaint)
+{
+    cliquer_numero(12);
+    cliquer(corriger);
+    const BoiteVue boite = cliquer_et_lire([&] { cliquer_numero(12); });
+    EXPECT_FALSE(boite.vue);
+    EXPECT_EQ(texte(grille_jouee), L"12 ");
+}
+
+TEST_F(Joueurs, ReleaseOnAnotherCellPicksNothing)
+{
+    glisser(4, 5);
+    EXPECT_TRUE(texte(grille_jouee).empty());
+    cliquer_numero(5);
+    EXPECT_EQ(texte(grille_jouee), L"5 ");
+}
+
+TEST_F(Joueurs, ArrowKeysMoveTheCurrentCellWithoutPickingANumber)
+{
+    cliquer_numero(0);
+    SendMessageW(numeros, WM_KEYDOWN, VK_RIGHT, 0);
+    SendMessageW(numeros, WM_KEYDOWN, VK_DOWN, 0);
+    EXPECT_EQ(fenetre->grille().texteCourant(), L"11");
+    EXPECT_EQ(texte(grille_jouee), L"0 ");
+    EXPECT_EQ(SendMessageW(numeros, WM_GETDLGCODE, 0, 0) & DLGC_WANTARROWS, DLGC_WANTARROWS);
+}
+
+TEST_F(Joueurs, LongUnicodeEmailIsRegisteredAndShownExactlyAsTyped)
+{
+    std::wstring adresse;
+    for (int i = 0; i < 20000; ++i)
+        adresse += L"\u00E9\u20AC\xD83C\xDFB2z"; // é € 🎲 z: 100,000 UTF-16 units
+    taper(adresse);
+    EXPECT_EQ(texte(mel), adresse) << "the e-mail box keeps it whole";
+    cliquer(hasard);
+    const std::wstring grille = texte(grille_jouee);
+    cliquer(valider);
+    EXPECT_EQ(lignes(liste), std::vector<std::wstring>{adresse + L" : " + grille});
+    cliquer(tirage);
+    // Every line of the results comes from the same exact conversion.
+    EXPECT_EQ(texte(resultat(gagnants::id_tirage)).back(), L' ');
+}
+
+// ---- refusals ----------------------------------------------------------
+
+struct CasRefus
+{
+    const char *nom;
+    std::function<void(FenetreJoueurs &)> avant;
+    std::function<void(FenetreJoueurs &)> action;
+    const char *message;
+};
+
+void PrintTo(const CasRefus &cas, std::ostream *os)
+{
+    *os << cas.nom;
+}
+
+class RefusAffiches : public FenetreJoueurs, public testing::WithParamInterface<CasRefus>
+{
+};
+
+TEST_P(RefusAffiches, ShowTheErrorBoxOwnedByTheWindowAndLeaveEveryControlAsItWas)
+{
+    GetParam().avant(*this);
+    const std::wstring grille_avant = texte(grille_jouee);
+    const std::wstring mel_avant = texte(mel);
+    const auto lignes_avant = lignes(liste);
+
+    const BoiteVue boite = cliquer_et_lire([&] { GetParam().action(*this); });
+
+    ASSERT_TRUE(boite.vue) << "no message box";
+    EXPECT_EQ(boite.titre, L"Erreur");
+    EXPECT_EQ(boite.texte, w(GetParam().message));
+    EXPECT_EQ(boite.nb_boutons, 1);
+    EXPECT_TRUE(boite.bouton_ok);
+    EXPECT_FALSE(boite.icone);
+    EXPECT_EQ(boite.proprietaire, hwnd);
+    EXPECT_EQ(texte(grille_jouee), grille_avant);
+    EXPECT_EQ(texte(mel), mel_avant);
+    EXPECT_EQ(lignes(liste), lignes_avant);
+}
+
+auto taper_puis_cliquer(const wchar_t *adresse, std::vector<int> numeros)
+{
+    return [adresse, numeros](FenetreJoueurs &f) {
+        f.taper(adresse);
+        f.cliquer_numeros(numeros);
+    };
+}
+
+auto clic_numero(int n)
+{
+    return [n](FenetreJoueurs &f) { f.cliquer_numero(n); };
+}
+
+auto clic_sur(HWND FenetreJoueurs::*bouton)
+{
+    return [bouton](FenetreJoueurs &f) { f.cliquer(f.*bouton); };
+}
+
+void inscrire_cent_joueurs(FenetreJoueurs &f)
+{
+    for (int p = 1; p <= 100; ++p) {
+        f.taper(L"joueur" + std::to_wstring(p));
+        f.cliquer(f.hasard);
+        f.cliquer(f.valider);
+    }
+    ASSERT_EQ(lignes(f.liste).size(), 100u);
+}
+
+const std::vector<int> sept = {3, 9, 14, 22, 31, 40, 7};
+
+INSTANTIATE_TEST_SUITE_P(
+    Clics, RefusAffiches,
+    testing::Values(CasRefus{"eighthNumber", taper_puis_cliquer(L"", sept), clic_numero(8),
+                             "Déjà 7 numéros sélectionnés !"},
+                    CasRefus{"sameNumberTwice", taper_puis_cliquer(L"", {3}), clic_numero(3),
+                             "Numéro déjà sélectionné !"},
+                    CasRefus{"takeBackOnEmptyGrid", taper_puis_cliquer(L"", {}),
+                             clic_sur(&FenetreJoueurs::corriger), "Aucun numéro sélectionné !"},
+                    CasRefus{"registerWithoutEmailKeepsTheSevenNumbers",
+                             taper_puis_cliquer(L"", sept), clic_sur(&FenetreJoueurs::valider),
+                             "Saisir le mél du joueur !"},
+                    CasRefus{"registerIncompleteGridKeepsTheEmail",
+                             taper_puis_cliquer(L"anne@exemple.fr", {3, 9}),
+                             clic_sur(&FenetreJoueurs::valider), "Grille incomplète !"},
+                    CasRefus{"hundredFirstPlayerClicksANumber", inscrire_cent_joueurs,
+                             clic_numero(5), "Déjà 100 joueurs inscrits !"},
+                    CasRefus{"hundredFirstPlayerAsksForARandomGrid", inscrire_cent_joueurs,
+                             clic_sur(&FenetreJoueurs::hasard), "Déjà 100 joueurs inscrits !"}),
+    [](const auto &info) { return std::string(info.param.nom); });
+
+TEST_F(Joueurs, AfterAHundredPlayersTheDrawOpensTheNextGame)
+{
+    inscrire_cent_joueurs(*this);
+    cliquer(tirage);
+    EXPECT_TRUE(lignes(liste).empty());
+    const BoiteVue boite = cliquer_et_lire([&] { cliquer_numero(5); });
+    EXPECT_FALSE(boite.vue) << plateforme::utf8(boite.texte);
+    EXPECT_EQ(texte(grille_jouee), L"5 ");
+}
+
+// ---- keyboard ----------------------------------------------------------
+
+TEST_F(Joueurs, TabFollowsTheDesignOrderThroughTheFocusableControlsOnly)
+{
+    const std::vector<HWND> ordre = {mel,   numeros, corriger, hasard,
+                                     valider, liste, tirage,  quitter};
+    for (std::size_t i = 0; i < ordre.size(); ++i) {
+        EXPECT_EQ(GetNextDlgTabItem(hwnd, ordre[i], FALSE), ordre[(i + 1) % ordre.size()]) << i;
+        EXPECT_EQ(GetNextDlgTabItem(hwnd, ordre[(i + 1) % ordre.size()], TRUE), ordre[i]) << i;
+    }
+}
+
+TEST_F(Joueurs, EnterAndEscapePressNoButton)
+{
+    taper(L"anne");
+    cliquer_numeros(sept);
+    SetFocus(mel);
+    const BoiteVue boite = cliquer_et_lire([&] {
+        for (WPARAM touche : {VK_RETURN, VK_ESCAPE}) {
+            MSG message = {mel, WM_KEYDOWN, touche, 0, 0, {}};
+            IsDialogMessageW(hwnd, &message);
+            message.message = WM_CHAR;
+            IsDialogMessageW(hwnd, &message);
+        }
+        traiter_messages();
+    });
+    EXPECT_FALSE(boite.vue);
+    EXPECT_TRUE(lignes(liste).empty()) << "Enter did not register";
+    EXPECT_EQ(texte(mel), L"anne");
+    EXPECT_TRUE(IsWindow(hwnd)) << "Escape did not quit";
+}
+
+// ---- quitting ----------------------------------------------------------
+
+class Quitter : public FenetreJoueurs, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(Quitter, EndsTheProgramAtOnceEvenWithTheResultsWindowShown)
+{
+    const bool par_la_case = GetParam();
+    cliquer(tirage);
+    ASSERT_TRUE(IsWindowVisible(resultats()));
+    const HWND fenetre_resultats = resultats();
+    if (par_la_case)
+        SendMessageW(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+    else
+        cliquer(quitter);
+    EXPECT_FALSE(IsWindow(hwnd));
+    EXPECT_FALSE(IsWindow(fenetre_resultats));
+    MSG fin;
+    EXPECT_TRUE(PeekMessageW(&fin, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
+INSTANTIATE_TEST_SUITE_P(Par, Quitter, testing::Values(true, false), [](const auto &info) {
+    return std::string(info.param ? "closeBox" : "quitterButton");
+});
+
+} // namespace
