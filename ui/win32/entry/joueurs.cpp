@@ -67,6 +67,7 @@ void joueurs::disposer()
         {tirage, c::tirage.place},
         {quitter, c::quitter.place},
     };
+    numéros->setPointsParPouce(ppp());
     for (const auto &[controle, place] : places) {
         placer(controle, place);
         const bool times = controle == numéros->hwnd() || controle == grille_jouée;

@@ -47,6 +47,12 @@ Grille::~Grille()
         DestroyWindow(fenetre);
 }
 
+void Grille::setPointsParPouce(UINT ppp)
+{
+    points_par_pouce = ppp;
+    InvalidateRect(fenetre, nullptr, FALSE);
+}
+
 void Grille::setLargeurColonne(int colonne, int twips)
 {
     if (colonne < 0 || colonne >= colonnes)
@@ -73,8 +79,7 @@ std::wstring Grille::texteCourant() const
 
 int Grille::largeur_pixels(int colonne) const
 {
-    return plateforme::pixels(largeurs[static_cast<std::size_t>(colonne)],
-                              fenetre ? GetDpiForWindow(fenetre) : USER_DEFAULT_SCREEN_DPI);
+    return plateforme::pixels(largeurs[static_cast<std::size_t>(colonne)], points_par_pouce);
 }
 
 RECT Grille::rectCellule(int ligne, int colonne) const

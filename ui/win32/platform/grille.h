@@ -21,6 +21,8 @@ public:
 
     HWND hwnd() const { return fenetre; }
 
+    // The dots per inch that column widths in twips are converted at; 96 until set.
+    void setPointsParPouce(UINT ppp);
     void setLargeurColonne(int colonne, int twips);
     void setTexte(int ligne, int colonne, const std::wstring &texte);
     // Text of the current cell; empty when there is none.
@@ -55,6 +57,7 @@ private:
 
     HWND fenetre = nullptr;
     int lignes, colonnes;
+    UINT points_par_pouce = USER_DEFAULT_SCREEN_DPI;
     std::vector<int> largeurs;           // in twips
     std::vector<std::wstring> textes;    // row by row
     HFONT police = nullptr;              // not owned

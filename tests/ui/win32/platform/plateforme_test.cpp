@@ -237,3 +237,52 @@ TEST_F(Plateforme, DragOverSeveralCellsPaintsThemInTheHighlightColours)
 }
 
 } // namespace
+
+namespace {
+
+// ---- dots per inch and colour schemes ----------------------------------
+
+TEST_F(Plateforme, AnotherMonitorsDpiPlacesEveryControlAndFontAnew)
+{
+    RECT suggere = {10, 10, 10 + 860, 10 + 680};
+    SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggere));
+    EXPECT_EQ(fenetre->ppp(), 144u);
+    namespace c = conception::joueurs;
+    for (const auto &[controle, place] :
+         {std::pair{tirage, c::tirage.place}, std::pair{mel, c::mél.place},
+          std::pair{grille_jouee, c::grille_jouée.place}, std::pair{numeros, c::numéros.place}}) {
+        const RECT attendu = plateforme::rect_twips(place, 144);
+        const RECT vu = place_dans_parent(controle);
+        EXPECT_TRUE(EqualRect(&attendu, &vu)) << vu.left << ',' << vu.top;
+    }
+    LOGFONTW times{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(grille_jouee, WM_GETFONT, 0, 0)),
+               sizeof times, &times);
+    EXPECT_EQ(times.lfHeight, -32);
+    EXPECT_EQ(fenetre->grille().rectCellule(0, 1).left, 40) << "400 twips at 144 dots per inch";
+    // Back to 96: exactly the first layout again.
+    SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&suggere));
+    const RECT attendu = plateforme::rect_twips(c::tirage.place, 96);
+    const RECT vu = place_dans_parent(tirage);
+    EXPECT_TRUE(EqualRect(&attendu, &vu));
+}
+
+TEST(Schema, LabelsOverThePictureKeepADarkTextUnderALightTextScheme)
+{
+    const int element = COLOR_WINDOWTEXT;
+    const COLORREF avant = GetSysColor(element);
+    struct Cas
+    {
+        COLORREF systeme, attendue;
+    } const cas[] = {{RGB(255, 255, 255), RGB(0, 0, 0)},
+                     {RGB(255, 255, 0), RGB(0, 0, 0)},
+                     {RGB(0, 0, 80), RGB(0, 0, 80)},
+                     {RGB(0, 0, 0), RGB(0, 0, 0)}};
+    for (const auto &c : cas) {
+        SetSysColors(1, &element, &c.systeme);
+        EXPECT_EQ(plateforme::texte_sur_fond(), c.attendue) << std::hex << c.systeme;
+    }
+    SetSysColors(1, &element, &avant);
+}
+
+} // namespace
