@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Renders both windows on a virtual X display: joueurs.png and gagnants.png into docs/ at scale 1,
-# and into docs/echelle-1.5/ and docs/echelle-2/ at the scales of high-density screens.
-# Usage: tools/captures.sh [BUILD_DIR]   (default build/default, built beforehand)
+# Renders both windows and saves joueurs.png and gagnants.png:
+# - the Qt front-end on a virtual X display, into docs/ at scale 1 and into docs/echelle-1.5/ and
+#   docs/echelle-2/ at the scales of high-density screens;
+# - the native Windows front-end under Wine, frame included, into docs/windows/.
+# Usage: tools/captures.sh [BUILD_DIR [WINDOWS_BUILD_DIR]]
+#        (default build/default and build/windows, both built beforehand)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/default}
+build_windows=${2:-build/windows}
 for echelle in 1 1.5 2; do
     dossier=docs
     [ "$echelle" = 1 ] || dossier=docs/echelle-$echelle
@@ -12,3 +16,13 @@ for echelle in 1 1.5 2; do
     xvfb-run -a -s '-screen 0 1920x1080x24 -dpi 96' \
         env QT_SCALE_FACTOR="$echelle" "$build/tools/captures" "$dossier"
 done
+
+export WINEPREFIX="$PWD/$build_windows/wine"
+temporaire=$(mktemp -d)
+trap 'cmake/wine/prefixe arreter; rm -rf "$temporaire"' EXIT
+cmake/wine/prefixe preparer
+cmake/wine/lancer "$build_windows/captures_win32.exe" "Z:${temporaire//\//\\}"
+mkdir -p docs/windows
+QT_QPA_PLATFORM=offscreen "$build/tools/en_png" \
+    "$temporaire/joueurs.bmp" docs/windows/joueurs.png \
+    "$temporaire/gagnants.bmp" docs/windows/gagnants.png
