@@ -3,6 +3,8 @@
 // pairs share the machine's state, and the medians of their ratios are reported.
 // Usage: demarrage_bench [--benchmark_min_time=SECONDS]; the probes sit next to it. The platform
 // (offscreen, xcb under Xvfb) is the caller's QT_QPA_PLATFORM.
+// The native Windows probes run under Wine instead when MALVORA_SONDES names their folder and
+// MALVORA_LANCEUR the program that starts them (cmake/wine/lancer, with WINEPREFIX set).
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -19,6 +21,8 @@
 namespace {
 
 std::filesystem::path dossier;
+std::string lanceur;      // empty: the probes start by themselves
+std::string suffixe;      // ".exe" for the Windows probes
 
 struct Mesure
 {
@@ -28,11 +32,14 @@ struct Mesure
 
 Mesure lancer(const std::string &sonde)
 {
-    const std::string chemin = (dossier / sonde).string();
+    const std::string chemin = (dossier / (sonde + suffixe)).string();
     const auto debut = std::chrono::steady_clock::now();
     const pid_t enfant = fork();
     if (enfant == 0) {
-        execl(chemin.c_str(), chemin.c_str(), static_cast<char *>(nullptr));
+        if (lanceur.empty())
+            execl(chemin.c_str(), chemin.c_str(), static_cast<char *>(nullptr));
+        else
+            execl(lanceur.c_str(), lanceur.c_str(), chemin.c_str(), static_cast<char *>(nullptr));
         _exit(127);
     }
     int statut = 0;
@@ -56,8 +63,8 @@ void BM_DemarrageContrePlancher(benchmark::State &state)
 {
     std::vector<double> temps_jeu, temps_nu, memoire_jeu, memoire_nu;
     for (auto _ : state) {
-        const Mesure nu = lancer("sonde_nue");
-        const Mesure jeu = lancer("sonde_joueurs");
+        const Mesure nu = lancer(lanceur.empty() ? "sonde_nue" : "sonde_win32_nue");
+        const Mesure jeu = lancer(lanceur.empty() ? "sonde_joueurs" : "sonde_win32_joueurs");
         if (nu.secondes < 0 || jeu.secondes < 0) {
             state.SkipWithError("a probe failed to start (is there a display?)");
             return;
@@ -81,6 +88,12 @@ BENCHMARK(BM_DemarrageContrePlancher)->Unit(benchmark::kMillisecond)->UseRealTim
 int main(int argc, char *argv[])
 {
     dossier = std::filesystem::canonical("/proc/self/exe").parent_path();
+    if (const char *sondes = std::getenv("MALVORA_SONDES"); sondes && *sondes) {
+        dossier = std::filesystem::absolute(sondes);
+        const char *programme = std::getenv("MALVORA_LANCEUR");
+        lanceur = programme ? std::filesystem::absolute(programme).string() : "wine";
+        suffixe = ".exe";
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

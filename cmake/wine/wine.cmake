@@ -12,6 +12,6 @@ set_tests_properties(Wine.Arreter PROPERTIES FIXTURES_CLEANUP wine
 
 # Runs the given tests of the current folder in that prefix.
 function(malvora_sous_wine)
-    set_tests_properties(${ARGN} PROPERTIES FIXTURES_REQUIRED wine
+    set_tests_properties(${ARGN} PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300
         ENVIRONMENT "WINEPREFIX=${MALVORA_WINEPREFIX}")
 endfunction()

@@ -9,7 +9,8 @@ namespace {
 
 constexpr DWORD style_fenetre = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
-// The picture as stored, 600 × 500 at 96 dots per inch; loaded on first use, kept till the end.
+// The picture as stored, 600 × 500 at 96 dots per inch; loaded on first use, kept till the end
+// and drawn as it is at 96 dots per inch.
 HBITMAP fond_96()
 {
     static const HBITMAP fond = static_cast<HBITMAP>(
@@ -18,7 +19,7 @@ HBITMAP fond_96()
     return fond;
 }
 
-// The picture at `ppp` dots per inch: the stored one at 96, else a smoothly scaled copy.
+// A smoothly scaled copy of the picture for `ppp` dots per inch, other than 96.
 HBITMAP fond_a(UINT ppp, SIZE &taille)
 {
     const HBITMAP source = fond_96();
@@ -27,6 +28,8 @@ HBITMAP fond_a(UINT ppp, SIZE &taille)
         return nullptr;
     taille = {MulDiv(infos.bmWidth, static_cast<int>(ppp), USER_DEFAULT_SCREEN_DPI),
               MulDiv(infos.bmHeight, static_cast<int>(ppp), USER_DEFAULT_SCREEN_DPI)};
+    if (ppp == USER_DEFAULT_SCREEN_DPI)
+        return source;
     const HDC ecran = GetDC(nullptr);
     const HBITMAP copie = CreateCompatibleBitmap(ecran, taille.cx, taille.cy);
     const HDC de = CreateCompatibleDC(ecran), vers = CreateCompatibleDC(ecran);
@@ -123,10 +126,11 @@ void Fenetre::preparer_ppp()
 void Fenetre::liberer_ppp()
 {
     for (HGDIOBJ objet : {static_cast<HGDIOBJ>(police_dialogue),
-                          static_cast<HGDIOBJ>(police_times), static_cast<HGDIOBJ>(fond),
-                          static_cast<HGDIOBJ>(motif_fond)})
+                          static_cast<HGDIOBJ>(police_times), static_cast<HGDIOBJ>(motif_fond)})
         if (objet)
             DeleteObject(objet);
+    if (fond && fond != fond_96()) // the stored picture is shared by every window
+        DeleteObject(fond);
     police_dialogue = police_times = nullptr;
     fond = nullptr;
     motif_fond = nullptr;
