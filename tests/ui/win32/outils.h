@@ -213,7 +213,12 @@ public:
             cliquer_numero(n);
     }
 
-    void taper(const std::wstring &adresse) { SetWindowTextW(mel, adresse.c_str()); }
+    // Replaces the e-mail box's text as typing or pasting does, within the box's length limit.
+    void taper(const std::wstring &adresse)
+    {
+        SendMessageW(mel, EM_SETSEL, 0, -1);
+        SendMessageW(mel, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(adresse.c_str()));
+    }
 
     // Runs an action and answers the message box it opens, if any.
     BoiteVue cliquer_et_lire(const std::function<void()> &action)
