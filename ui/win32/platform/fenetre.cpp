@@ -163,6 +163,9 @@ LRESULT Fenetre::traiter(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT:
         OnPaint(hwnd);
         return 0;
+    case WM_ACTIVATE:
+        OnActivate(LOWORD(wParam));
+        return 0;
     case WM_CTLCOLORSTATIC:
         return reinterpret_cast<LRESULT>(
             couleurs_statique(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)));
@@ -190,6 +193,19 @@ HBRUSH Fenetre::couleurs_statique(HDC hdc, HWND controle)
     SetBkMode(hdc, TRANSPARENT);
     SetTextColor(hdc, plateforme::texte_sur_fond());
     return motif_fond ? motif_fond : GetSysColorBrush(COLOR_BTNFACE);
+}
+
+void Fenetre::OnActivate(UINT etat)
+{
+    // Coming back to the window puts the focus back where the user left it.
+    if (etat == WA_INACTIVE) {
+        const HWND actuel = GetFocus();
+        if (actuel && IsChild(fenetre, actuel))
+            focus = actuel;
+    } else if (!IsIconic(fenetre)) {
+        SetFocus(focus && IsChild(fenetre, focus) ? focus
+                                                  : GetNextDlgTabItem(fenetre, nullptr, FALSE));
+    }
 }
 
 void Fenetre::OnPaint(HWND hwnd)

@@ -43,12 +43,14 @@ private:
     static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
     void OnPaint(HWND hwnd);
+    void OnActivate(UINT etat);
     void OnDpiChanged(UINT ppp, const RECT *suggere);
     void preparer_ppp();
     void liberer_ppp();
     SIZE taille_fenetre() const;
 
     HWND fenetre = nullptr;
+    HWND focus = nullptr; // the control that had the focus when the window was left
     UINT points_par_pouce = USER_DEFAULT_SCREEN_DPI;
     int largeur = 0, hauteur = 0;        // client size in twips
     HBITMAP fond = nullptr;              // the picture at the window's dots per inch

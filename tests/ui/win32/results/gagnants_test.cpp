@@ -92,6 +92,19 @@ TEST_F(Gagnants, DrawRestoresTheWindowWhenItWasMinimized)
     EXPECT_TRUE(IsWindowVisible(resultats()));
 }
 
+TEST_F(Gagnants, EachWindowGetsItsFocusBackWhenReactivated)
+{
+    cliquer(tirage);
+    ASSERT_EQ(GetActiveWindow(), resultats());
+    EXPECT_TRUE(IsChild(resultats(), GetFocus())) << "the results window takes the focus";
+    SetActiveWindow(hwnd);
+    SetFocus(numeros); // the player goes back to the grid
+    SetActiveWindow(resultats());
+    EXPECT_TRUE(IsChild(resultats(), GetFocus()));
+    SetActiveWindow(hwnd);
+    EXPECT_EQ(GetFocus(), numeros) << "back where the player left it";
+}
+
 TEST_F(Gagnants, FocusMovesBetweenTheListAndRetourOnly)
 {
     cliquer(tirage);
