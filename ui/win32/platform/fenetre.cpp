@@ -60,7 +60,7 @@ void Fenetre::creer(const wchar_t *classe, int largeur_twips, int hauteur_twips)
     WNDCLASSEXW infos{};
     if (!GetClassInfoExW(instance, classe, &infos)) {
         infos.cbSize = sizeof infos;
-        infos.lpfnWndProc = procedure;
+        infos.lpfnWndProc = plateforme::procedure<Fenetre>;
         infos.hInstance = instance;
         infos.hIcon = static_cast<HICON>(
             LoadImageW(instance, MAKEINTRESOURCEW(IDI_MALVORA), IMAGE_ICON,
@@ -134,24 +134,6 @@ void Fenetre::liberer_ppp()
     police_dialogue = police_times = nullptr;
     fond = nullptr;
     motif_fond = nullptr;
-}
-
-LRESULT CALLBACK Fenetre::procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    auto *soi = reinterpret_cast<Fenetre *>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (message == WM_NCCREATE) {
-        soi = static_cast<Fenetre *>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams);
-        soi->fenetre = hwnd;
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(soi));
-    }
-    if (!soi)
-        return DefWindowProcW(hwnd, message, wParam, lParam);
-    const LRESULT resultat = soi->traiter(message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-        soi->fenetre = nullptr;
-    }
-    return resultat;
 }
 
 LRESULT Fenetre::traiter(UINT message, WPARAM wParam, LPARAM lParam)

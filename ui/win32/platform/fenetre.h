@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conception.h"
+#include "plateforme.h"
 
 #include <windows.h>
 
@@ -40,7 +41,7 @@ protected:
     HFONT police_times = nullptr;
 
 private:
-    static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    friend LRESULT CALLBACK plateforme::procedure<Fenetre>(HWND, UINT, WPARAM, LPARAM);
 
     void OnPaint(HWND hwnd);
     void OnActivate(UINT etat);

@@ -30,7 +30,7 @@ Grille::Grille(int lignes, int colonnes, HWND parent, int id, const RECT &place)
     if (!GetClassInfoExW(instance, classe, &infos)) {
         infos.cbSize = sizeof infos;
         infos.style = CS_DBLCLKS;
-        infos.lpfnWndProc = procedure;
+        infos.lpfnWndProc = plateforme::procedure<Grille>;
         infos.hInstance = instance;
         infos.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         infos.lpszClassName = classe;
@@ -128,24 +128,6 @@ void Grille::rendre_courante(Cellule c)
 {
     courante = ancre = fin_selection = c;
     InvalidateRect(fenetre, nullptr, FALSE);
-}
-
-LRESULT CALLBACK Grille::procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    auto *soi = reinterpret_cast<Grille *>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (message == WM_NCCREATE) {
-        soi = static_cast<Grille *>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams);
-        soi->fenetre = hwnd;
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(soi));
-    }
-    if (!soi)
-        return DefWindowProcW(hwnd, message, wParam, lParam);
-    const LRESULT resultat = soi->traiter(message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-        soi->fenetre = nullptr;
-    }
-    return resultat;
 }
 
 LRESULT Grille::traiter(UINT message, WPARAM wParam, LPARAM lParam)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plateforme.h"
+
 #include <windows.h>
 
 #include <string>
@@ -38,7 +40,7 @@ private:
         bool valide() const { return ligne >= 0; }
     };
 
-    static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    friend LRESULT CALLBACK plateforme::procedure<Grille>(HWND, UINT, WPARAM, LPARAM);
     LRESULT traiter(UINT message, WPARAM wParam, LPARAM lParam);
 
     void OnPaint();

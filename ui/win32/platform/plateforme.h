@@ -50,6 +50,28 @@ void cacher(HWND fenetre);
 // a new window cascades, then moves it wholly inside the work area of that window's monitor.
 void cascader(HWND fenetre, HWND depuis);
 
+// The window procedure of a window class whose every window belongs to an object of type T, given
+// as CreateWindowExW's last argument: the object's `fenetre` holds the window from WM_NCCREATE to
+// WM_NCDESTROY, and T::traiter(message, wParam, lParam) answers every message in between.
+template <typename T>
+LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto *objet = reinterpret_cast<T *>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (message == WM_NCCREATE) {
+        objet = static_cast<T *>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams);
+        objet->fenetre = hwnd;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(objet));
+    }
+    if (!objet)
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    const LRESULT resultat = objet->traiter(message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+        objet->fenetre = nullptr;
+    }
+    return resultat;
+}
+
 // Delivers the user's actions to the windows until the program ends; returns its exit code.
 int boucle();
 
