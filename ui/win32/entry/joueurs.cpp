@@ -73,6 +73,7 @@ void joueurs::disposer()
         const bool times = controle == numéros->hwnd() || controle == grille_jouée;
         SetWindowFont(controle, times ? police_times : police_dialogue, TRUE);
     }
+    plateforme::remesurer_liste(liste_joueurs);
 }
 
 void joueurs::Form_Load()

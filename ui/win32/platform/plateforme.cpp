@@ -57,23 +57,59 @@ std::wstring texte(HWND fenetre)
     return resultat;
 }
 
-void ajouter_ligne(HWND liste, const std::wstring &ligne)
-{
-    const LRESULT rang = SendMessageW(liste, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ligne.c_str()));
-    if (rang < 0)
-        return;
-    SendMessageW(liste, LB_SETTOPINDEX, static_cast<WPARAM>(rang), 0);
+namespace {
 
+// Width in pixels of a line in the list's font, and a little margin.
+int largeur_ligne(HDC hdc, const std::wstring &ligne)
+{
+    SIZE taille{};
+    GetTextExtentPoint32W(hdc, ligne.c_str(),
+                          static_cast<int>(std::min<std::size_t>(ligne.size(), INT_MAX)), &taille);
+    return taille.cx + GetSystemMetrics(SM_CXEDGE) * 2;
+}
+
+// Runs `mesurer(hdc)` with the list's font selected and returns what it returns.
+template <typename Mesure> int avec_police(HWND liste, Mesure mesurer)
+{
     const HDC hdc = GetDC(liste);
     const HGDIOBJ ancienne =
         SelectObject(hdc, reinterpret_cast<HFONT>(SendMessageW(liste, WM_GETFONT, 0, 0)));
-    SIZE taille{};
-    GetTextExtentPoint32W(hdc, ligne.c_str(), static_cast<int>(std::min<std::size_t>(ligne.size(), INT_MAX)), &taille);
+    const int resultat = mesurer(hdc);
     SelectObject(hdc, ancienne);
     ReleaseDC(liste, hdc);
-    const LRESULT etendue = SendMessageW(liste, LB_GETHORIZONTALEXTENT, 0, 0);
-    if (taille.cx + 4 > etendue)
-        SendMessageW(liste, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(taille.cx + 4), 0);
+    return resultat;
+}
+
+} // namespace
+
+void ajouter_ligne(HWND liste, const std::wstring &ligne)
+{
+    const LRESULT rang =
+        SendMessageW(liste, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ligne.c_str()));
+    if (rang < 0)
+        return;
+    SendMessageW(liste, LB_SETTOPINDEX, static_cast<WPARAM>(rang), 0);
+    const int largeur = avec_police(liste, [&](HDC hdc) { return largeur_ligne(hdc, ligne); });
+    if (largeur > SendMessageW(liste, LB_GETHORIZONTALEXTENT, 0, 0))
+        SendMessageW(liste, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(largeur), 0);
+}
+
+void remesurer_liste(HWND liste)
+{
+    const int largeur = avec_police(liste, [liste](HDC hdc) {
+        int plus_large = 0;
+        const auto nombre = static_cast<int>(SendMessageW(liste, LB_GETCOUNT, 0, 0));
+        std::wstring ligne;
+        for (int i = 0; i < nombre; ++i) {
+            ligne.assign(static_cast<std::size_t>(SendMessageW(liste, LB_GETTEXTLEN, i, 0)) + 1, L'\0');
+            const auto lus =
+                SendMessageW(liste, LB_GETTEXT, i, reinterpret_cast<LPARAM>(ligne.data()));
+            ligne.resize(static_cast<std::size_t>(std::max<LRESULT>(lus, 0)));
+            plus_large = std::max(plus_large, largeur_ligne(hdc, ligne));
+        }
+        return plus_large;
+    });
+    SendMessageW(liste, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(largeur), 0);
 }
 
 void vider_liste(HWND liste)

@@ -27,6 +27,8 @@ std::wstring texte(HWND fenetre);
 // Appends a line at the end of a list box, shows it, and lets the list scroll sideways as far as
 // its longest line.
 void ajouter_ligne(HWND liste, const std::wstring &ligne);
+// Measures every line of a list box again, after its font changed.
+void remesurer_liste(HWND liste);
 // Removes every line of a list box.
 void vider_liste(HWND liste);
 

@@ -42,6 +42,7 @@ void gagnants::disposer()
         const bool times = controle == Label1 || controle == Label2 || controle == tirage;
         SetWindowFont(controle, times ? police_times : police_dialogue, TRUE);
     }
+    plateforme::remesurer_liste(liste_gagnants);
 }
 
 void gagnants::vider_tirage()

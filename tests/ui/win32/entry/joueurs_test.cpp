@@ -149,6 +149,23 @@ TEST_F(Joueurs, LongUnicodeEmailIsRegisteredAndShownExactlyAsTyped)
     EXPECT_EQ(texte(resultat(gagnants::id_tirage)).back(), L' ');
 }
 
+TEST_F(Joueurs, PlayersListScrollsSidewaysAsFarAsItsLongestLineAtEveryDpi)
+{
+    taper(std::wstring(200, L'a') + L"@exemple.fr");
+    cliquer(hasard);
+    cliquer(valider);
+    RECT client{};
+    GetClientRect(liste, &client);
+    const auto etendue_96 = SendMessageW(liste, LB_GETHORIZONTALEXTENT, 0, 0);
+    EXPECT_GT(etendue_96, client.right);
+    RECT suggere = {10, 10, 10 + 860, 10 + 680};
+    SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggere));
+    const auto etendue_144 = SendMessageW(liste, LB_GETHORIZONTALEXTENT, 0, 0);
+    EXPECT_GT(etendue_144, etendue_96 * 6 / 5) << "measured again in the larger font";
+    cliquer(tirage);
+    EXPECT_EQ(SendMessageW(liste, LB_GETHORIZONTALEXTENT, 0, 0), 0) << "the emptied list";
+}
+
 // ---- refusals ----------------------------------------------------------
 
 struct CasRefus
