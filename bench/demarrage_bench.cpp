@@ -21,8 +21,8 @@
 namespace {
 
 std::filesystem::path dossier;
-std::string lanceur;      // empty: the probes start by themselves
-std::string suffixe;      // ".exe" for the Windows probes
+std::string lanceur; // empty: the probes start by themselves
+std::string suffixe; // ".exe" for the Windows probes
 
 struct Mesure
 {

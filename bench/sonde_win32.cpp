@@ -40,10 +40,9 @@ HWND fenetre_nue()
     RegisterClassExW(&classe);
     RECT r = {0, 0, 557, 418};
     AdjustWindowRectEx(&r, WS_OVERLAPPEDWINDOW, FALSE, 0);
-    const HWND fenetre = CreateWindowExW(0, L"Sonde", L"Malvora", WS_OVERLAPPEDWINDOW,
-                                         CW_USEDEFAULT, CW_USEDEFAULT, r.right - r.left,
-                                         r.bottom - r.top, nullptr, nullptr, classe.hInstance,
-                                         nullptr);
+    const HWND fenetre = CreateWindowExW(
+        0, L"Sonde", L"Malvora", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+        r.right - r.left, r.bottom - r.top, nullptr, nullptr, classe.hInstance, nullptr);
     CreateWindowExW(0, WC_STATICW, L"Adresse m\u00E9l du joueur :", WS_CHILD | WS_VISIBLE, 8, 8,
                     113, 17, fenetre, nullptr, classe.hInstance, nullptr);
     return fenetre;

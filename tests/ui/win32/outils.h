@@ -245,7 +245,7 @@ public:
 
     std::unique_ptr<joueurs> fenetre;
     HWND hwnd = nullptr;
-    HWND mel = nullptr, numeros = nullptr, frame = nullptr, grille_jouee = nullptr,
-         liste = nullptr, corriger = nullptr, hasard = nullptr, valider = nullptr,
-         tirage = nullptr, quitter = nullptr;
+    HWND mel = nullptr, numeros = nullptr, frame = nullptr, grille_jouee = nullptr, liste = nullptr,
+         corriger = nullptr, hasard = nullptr, valider = nullptr, tirage = nullptr,
+         quitter = nullptr;
 };

@@ -24,8 +24,7 @@ std::string ressource(const wchar_t *type, const wchar_t *nom)
 
 TEST(Ressources, ManifestAsksForCommonControls6AndPerMonitorDpiAwareness)
 {
-    const std::string manifeste =
-        ressource(RT_MANIFEST, CREATEPROCESS_MANIFEST_RESOURCE_ID);
+    const std::string manifeste = ressource(RT_MANIFEST, CREATEPROCESS_MANIFEST_RESOURCE_ID);
     ASSERT_FALSE(manifeste.empty());
     EXPECT_NE(manifeste.find("Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""),
               std::string::npos);
@@ -68,9 +67,9 @@ TEST(Ressources, VersionNamesTheProgram)
 
 TEST(Ressources, BackgroundIs600By500At8BitsAPixel)
 {
-    const auto fond = static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr),
-                                                      MAKEINTRESOURCEW(IDB_FOND), IMAGE_BITMAP, 0,
-                                                      0, LR_CREATEDIBSECTION));
+    const auto fond =
+        static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_FOND),
+                                        IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     ASSERT_NE(fond, nullptr);
     DIBSECTION infos{};
     ASSERT_EQ(GetObjectW(fond, sizeof infos, &infos), int(sizeof infos));

@@ -53,18 +53,12 @@ joueurs::~joueurs() = default;
 void joueurs::disposer()
 {
     const std::pair<HWND, conception::Twips> places[] = {
-        {Label1, c::Label1.place},
-        {mél, c::mél.place},
-        {numéros->hwnd(), c::numéros.place},
-        {Label2, c::Label2.place},
-        {Frame1, c::Frame1.place},
-        {grille_jouée, c::grille_jouée.place},
-        {Corriger, c::Corriger.place},
-        {hasard, c::hasard.place},
-        {Valider, c::Valider.place},
-        {Label4, c::Label4.place},
-        {liste_joueurs, c::liste.place},
-        {tirage, c::tirage.place},
+        {Label1, c::Label1.place},           {mél, c::mél.place},
+        {numéros->hwnd(), c::numéros.place}, {Label2, c::Label2.place},
+        {Frame1, c::Frame1.place},           {grille_jouée, c::grille_jouée.place},
+        {Corriger, c::Corriger.place},       {hasard, c::hasard.place},
+        {Valider, c::Valider.place},         {Label4, c::Label4.place},
+        {liste_joueurs, c::liste.place},     {tirage, c::tirage.place},
         {quitter, c::quitter.place},
     };
     numéros->setPointsParPouce(ppp());
@@ -110,11 +104,21 @@ void joueurs::OnCommand(HWND, int id, HWND, UINT code)
     if (code != BN_CLICKED)
         return;
     switch (id) {
-    case id_Corriger: Corriger_Click(); break;
-    case id_hasard: hasard_Click(); break;
-    case id_Valider: Valider_Click(); break;
-    case id_tirage: tirage_Click(); break;
-    case id_quitter: quitter_Click(); break;
+    case id_Corriger:
+        Corriger_Click();
+        break;
+    case id_hasard:
+        hasard_Click();
+        break;
+    case id_Valider:
+        Valider_Click();
+        break;
+    case id_tirage:
+        tirage_Click();
+        break;
+    case id_quitter:
+        quitter_Click();
+        break;
     }
 }
 

@@ -3,8 +3,6 @@
 #include "plateforme.h"
 #include "ressources.h"
 
-#include <windowsx.h>
-
 namespace {
 
 constexpr DWORD style_fenetre = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
@@ -13,9 +11,9 @@ constexpr DWORD style_fenetre = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 // and drawn as it is at 96 dots per inch.
 HBITMAP fond_96()
 {
-    static const HBITMAP fond = static_cast<HBITMAP>(
-        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_FOND), IMAGE_BITMAP, 0, 0,
-                   LR_CREATEDIBSECTION));
+    static const HBITMAP fond =
+        static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_FOND),
+                                        IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     return fond;
 }
 
@@ -62,9 +60,9 @@ void Fenetre::creer(const wchar_t *classe, int largeur_twips, int hauteur_twips)
         infos.cbSize = sizeof infos;
         infos.lpfnWndProc = plateforme::procedure<Fenetre>;
         infos.hInstance = instance;
-        infos.hIcon = static_cast<HICON>(
-            LoadImageW(instance, MAKEINTRESOURCEW(IDI_MALVORA), IMAGE_ICON,
-                       GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
+        infos.hIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_MALVORA),
+                                                    IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+                                                    GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
         infos.hIconSm = static_cast<HICON>(LoadImageW(
             instance, MAKEINTRESOURCEW(IDI_MALVORA), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
             GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
@@ -92,11 +90,10 @@ HWND Fenetre::creer_controle(const wchar_t *classe, const conception::Controle &
 {
     const std::wstring texte = plateforme::utf16(controle.texte);
     const RECT place = plateforme::rect_twips(controle.place, points_par_pouce);
-    return CreateWindowExW(style_etendu, classe, texte.c_str(), WS_CHILD | WS_VISIBLE | style,
-                           place.left, place.top, place.right - place.left,
-                           place.bottom - place.top, parent ? parent : fenetre,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                           GetModuleHandleW(nullptr), nullptr);
+    return CreateWindowExW(
+        style_etendu, classe, texte.c_str(), WS_CHILD | WS_VISIBLE | style, place.left, place.top,
+        place.right - place.left, place.bottom - place.top, parent ? parent : fenetre,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
 }
 
 void Fenetre::placer(HWND controle, conception::Twips place) const
@@ -125,8 +122,8 @@ void Fenetre::preparer_ppp()
 
 void Fenetre::liberer_ppp()
 {
-    for (HGDIOBJ objet : {static_cast<HGDIOBJ>(police_dialogue),
-                          static_cast<HGDIOBJ>(police_times), static_cast<HGDIOBJ>(motif_fond)})
+    for (HGDIOBJ objet : {static_cast<HGDIOBJ>(police_dialogue), static_cast<HGDIOBJ>(police_times),
+                          static_cast<HGDIOBJ>(motif_fond)})
         if (objet)
             DeleteObject(objet);
     if (fond && fond != fond_96()) // the stored picture is shared by every window

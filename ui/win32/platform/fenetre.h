@@ -53,8 +53,8 @@ private:
     HWND fenetre = nullptr;
     HWND focus = nullptr; // the control that had the focus when the window was left
     UINT points_par_pouce = USER_DEFAULT_SCREEN_DPI;
-    int largeur = 0, hauteur = 0;        // client size in twips
-    HBITMAP fond = nullptr;              // the picture at the window's dots per inch
-    HBRUSH motif_fond = nullptr;         // the same picture as a brush, for the labels
+    int largeur = 0, hauteur = 0; // client size in twips
+    HBITMAP fond = nullptr;       // the picture at the window's dots per inch
+    HBRUSH motif_fond = nullptr;  // the same picture as a brush, for the labels
     SIZE taille_fond{};
 };

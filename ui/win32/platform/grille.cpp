@@ -206,7 +206,8 @@ void Grille::OnPaint()
             nb_selection += selectionnee({l, c});
     const bool surligner = nb_selection > 1;
 
-    const HGDIOBJ ancienne_police = SelectObject(hdc, police ? police : GetStockObject(DEFAULT_GUI_FONT));
+    const HGDIOBJ ancienne_police =
+        SelectObject(hdc, police ? police : GetStockObject(DEFAULT_GUI_FONT));
     SetBkMode(hdc, TRANSPARENT);
     const HPEN trait = CreatePen(PS_SOLID, 1, couleur(conception::gris_lignes));
     const HGDIOBJ ancien_trait = SelectObject(hdc, trait);
@@ -284,11 +285,20 @@ void Grille::OnKeyDown(UINT touche)
 {
     Cellule c = courante.valide() ? courante : Cellule{0, 0};
     switch (touche) {
-    case VK_LEFT: c.colonne = std::max(c.colonne - 1, 0); break;
-    case VK_RIGHT: c.colonne = std::min(c.colonne + 1, colonnes - 1); break;
-    case VK_UP: c.ligne = std::max(c.ligne - 1, 0); break;
-    case VK_DOWN: c.ligne = std::min(c.ligne + 1, lignes - 1); break;
-    default: return;
+    case VK_LEFT:
+        c.colonne = std::max(c.colonne - 1, 0);
+        break;
+    case VK_RIGHT:
+        c.colonne = std::min(c.colonne + 1, colonnes - 1);
+        break;
+    case VK_UP:
+        c.ligne = std::max(c.ligne - 1, 0);
+        break;
+    case VK_DOWN:
+        c.ligne = std::min(c.ligne + 1, lignes - 1);
+        break;
+    default:
+        return;
     }
     rendre_courante(c);
 }

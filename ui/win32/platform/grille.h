@@ -60,10 +60,10 @@ private:
     HWND fenetre = nullptr;
     int lignes, colonnes;
     UINT points_par_pouce = USER_DEFAULT_SCREEN_DPI;
-    std::vector<int> largeurs;           // in twips
-    std::vector<std::wstring> textes;    // row by row
-    HFONT police = nullptr;              // not owned
-    int hauteur_ligne = 16;              // the font's height and 3 pixels
-    Cellule courante, ancre, pressee;    // ancre: where the selection started
+    std::vector<int> largeurs;        // in twips
+    std::vector<std::wstring> textes; // row by row
+    HFONT police = nullptr;           // not owned
+    int hauteur_ligne = 16;           // the font's height and 3 pixels
+    Cellule courante, ancre, pressee; // ancre: where the selection started
     Cellule fin_selection;
 };

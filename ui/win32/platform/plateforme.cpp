@@ -36,8 +36,8 @@ std::string utf8(std::wstring_view utf16)
             WideCharToMultiByte(CP_UTF8, 0, utf16.data(), n, nullptr, 0, nullptr, nullptr);
         const std::size_t debut = resultat.size();
         resultat.resize(debut + static_cast<std::size_t>(longueur));
-        WideCharToMultiByte(CP_UTF8, 0, utf16.data(), n, resultat.data() + debut, longueur,
-                            nullptr, nullptr);
+        WideCharToMultiByte(CP_UTF8, 0, utf16.data(), n, resultat.data() + debut, longueur, nullptr,
+                            nullptr);
         utf16.remove_prefix(taille);
     }
     return resultat;
@@ -101,7 +101,8 @@ void remesurer_liste(HWND liste)
         const auto nombre = static_cast<int>(SendMessageW(liste, LB_GETCOUNT, 0, 0));
         std::wstring ligne;
         for (int i = 0; i < nombre; ++i) {
-            ligne.assign(static_cast<std::size_t>(SendMessageW(liste, LB_GETTEXTLEN, i, 0)) + 1, L'\0');
+            ligne.assign(static_cast<std::size_t>(SendMessageW(liste, LB_GETTEXTLEN, i, 0)) + 1,
+                         L'\0');
             const auto lus =
                 SendMessageW(liste, LB_GETTEXT, i, reinterpret_cast<LPARAM>(ligne.data()));
             ligne.resize(static_cast<std::size_t>(std::max<LRESULT>(lus, 0)));
@@ -131,14 +132,15 @@ HFONT police_times_gras(UINT ppp)
     // FF_ROMAN lets the font mapper fall back on a metric-compatible serif face.
     const std::wstring nom = utf16(conception::police_times);
     return CreateFontW(-pixels(conception::taille_times, ppp), 0, 0, 0, FW_BOLD, FALSE, FALSE,
-                       FALSE, DEFAULT_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS,
-                       DEFAULT_QUALITY, VARIABLE_PITCH | FF_ROMAN, nom.c_str());
+                       FALSE, DEFAULT_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       VARIABLE_PITCH | FF_ROMAN, nom.c_str());
 }
 
 COLORREF texte_sur_fond()
 {
     const COLORREF systeme = GetSysColor(COLOR_WINDOWTEXT);
-    const int clarte = 299 * GetRValue(systeme) + 587 * GetGValue(systeme) + 114 * GetBValue(systeme);
+    const int clarte =
+        299 * GetRValue(systeme) + 587 * GetGValue(systeme) + 114 * GetBValue(systeme);
     return clarte < 128 * 1000 ? systeme : RGB(0, 0, 0);
 }
 

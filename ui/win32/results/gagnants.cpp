@@ -21,10 +21,9 @@ gagnants::gagnants()
     Label1 = creer_controle(WC_STATICW, c::Label1, etiquette, id_Label1);
     Label2 = creer_controle(WC_STATICW, c::Label2, etiquette, id_Label2);
     tirage = creer_controle(WC_STATICW, c::tirage, etiquette, id_tirage);
-    liste_gagnants =
-        creer_controle(WC_LISTBOXW, c::liste,
-                       WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | LBS_NOINTEGRALHEIGHT, id_gagnants,
-                       WS_EX_CLIENTEDGE);
+    liste_gagnants = creer_controle(WC_LISTBOXW, c::liste,
+                                    WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | LBS_NOINTEGRALHEIGHT,
+                                    id_gagnants, WS_EX_CLIENTEDGE);
     retour = creer_controle(WC_BUTTONW, c::retour, WS_TABSTOP | BS_PUSHBUTTON, id_retour);
     // The draw text begins within "Tirage :"'s box: it lies above, so that label never hides it.
     SetWindowPos(tirage, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -34,7 +33,7 @@ gagnants::gagnants()
 void gagnants::disposer()
 {
     const std::pair<HWND, conception::Twips> places[] = {
-        {Label1, c::Label1.place},       {Label2, c::Label2.place}, {tirage, c::tirage.place},
+        {Label1, c::Label1.place},        {Label2, c::Label2.place}, {tirage, c::tirage.place},
         {liste_gagnants, c::liste.place}, {retour, c::retour.place},
     };
     for (const auto &[controle, place] : places) {

@@ -39,16 +39,16 @@ TEST_F(Joueurs, OneGameFromClicksToTheWinnersLines)
 
     // Anne clicks, takes back her seventh number, then finishes with the fifth drawn.
     taper(L"anne@exemple.fr");
-    cliquer_numeros({hors_tirage[0], hors_tirage[1], tire[0], tire[1], tire[2], tire[3],
-                     hors_tirage[2]});
+    cliquer_numeros(
+        {hors_tirage[0], hors_tirage[1], tire[0], tire[1], tire[2], tire[3], hors_tirage[2]});
     EXPECT_NE(texte(grille_jouee).find(L" - "), std::wstring::npos);
     cliquer(corriger);
     EXPECT_EQ(texte(grille_jouee).find(L'-'), std::wstring::npos);
     cliquer_numero(tire[4]);
     const std::wstring grille_anne = texte(grille_jouee);
     std::wstring attendue;
-    for (int n : {hors_tirage[0], hors_tirage[1], int(tire[0]), int(tire[1]), int(tire[2]),
-                  int(tire[3])})
+    for (int n :
+         {hors_tirage[0], hors_tirage[1], int(tire[0]), int(tire[1]), int(tire[2]), int(tire[3])})
         attendue += std::to_wstring(n) + L' ';
     EXPECT_EQ(grille_anne, attendue + L"- " + std::to_wstring(tire[4]));
     cliquer(valider);
@@ -59,8 +59,8 @@ TEST_F(Joueurs, OneGameFromClicksToTheWinnersLines)
 
     // Bruno finds none; Chloé finds all seven, the last after the dash.
     taper(L"bruno");
-    cliquer_numeros({hors_tirage[3], hors_tirage[4], hors_tirage[5], hors_tirage[6],
-                     hors_tirage[7], hors_tirage[8], hors_tirage[9]});
+    cliquer_numeros({hors_tirage[3], hors_tirage[4], hors_tirage[5], hors_tirage[6], hors_tirage[7],
+                     hors_tirage[8], hors_tirage[9]});
     cliquer(valider);
     taper(L"chlo\u00E9");
     cliquer_numeros({tire[6], tire[5], tire[4], tire[3], tire[2], tire[1], tire[0]});
@@ -94,7 +94,8 @@ TEST_F(Joueurs, RandomGridShowsSevenNumbersAndRegistersWithItsTrailingSpace)
     cliquer_numeros({1, 2, 3});
     cliquer(hasard);
     const std::wstring grille = texte(grille_jouee);
-    EXPECT_TRUE(std::regex_match(plateforme::utf8(grille), std::regex(R"(^(\d{1,2} ){6}- \d{1,2} $)")))
+    EXPECT_TRUE(
+        std::regex_match(plateforme::utf8(grille), std::regex(R"(^(\d{1,2} ){6}- \d{1,2} $)")))
         << plateforme::utf8(grille);
     // The same draw as the game's own on the same stopped clock.
     Jeu temoin{horloge_arretee(42)};
@@ -270,8 +271,8 @@ TEST_F(Joueurs, AfterAHundredPlayersTheDrawOpensTheNextGame)
 
 TEST_F(Joueurs, TabFollowsTheDesignOrderThroughTheFocusableControlsOnly)
 {
-    const std::vector<HWND> ordre = {mel,   numeros, corriger, hasard,
-                                     valider, liste, tirage,  quitter};
+    const std::vector<HWND> ordre = {mel,     numeros, corriger, hasard,
+                                     valider, liste,   tirage,   quitter};
     for (std::size_t i = 0; i < ordre.size(); ++i) {
         EXPECT_EQ(GetNextDlgTabItem(hwnd, ordre[i], FALSE), ordre[(i + 1) % ordre.size()]) << i;
         EXPECT_EQ(GetNextDlgTabItem(hwnd, ordre[(i + 1) % ordre.size()], TRUE), ordre[i]) << i;

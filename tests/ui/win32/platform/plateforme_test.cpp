@@ -46,8 +46,10 @@ std::wstring longue_utf16()
 
 INSTANTIATE_TEST_SUITE_P(
     Textes, Conversion,
-    testing::Values(CasTexte{"empty", "", L""}, CasTexte{"ascii", "anne@exemple.fr", L"anne@exemple.fr"},
-                    CasTexte{"accents", "chlo\xC3\xA9 l\xC3\xA8ve \xC3\xA0", L"chlo\u00E9 l\u00E8ve \u00E0"},
+    testing::Values(CasTexte{"empty", "", L""},
+                    CasTexte{"ascii", "anne@exemple.fr", L"anne@exemple.fr"},
+                    CasTexte{"accents", "chlo\xC3\xA9 l\xC3\xA8ve \xC3\xA0",
+                             L"chlo\u00E9 l\u00E8ve \u00E0"},
                     CasTexte{"euro", "1000000 \xE2\x82\xAC", L"1000000 \u20AC"},
                     CasTexte{"outsideTheBasicPlane", "\xF0\x9F\x8E\xB2@\xF0\x9D\x84\x9E",
                              L"\xD83C\xDFB2@\xD834\xDD1E"},
@@ -57,8 +59,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ConversionMalFormee, BecomesTheReplacementCharacterInsteadOfGoingThroughACodePage)
 {
-    EXPECT_EQ(plateforme::utf16("a\xFF" "b"), L"a\uFFFD" L"b");
-    EXPECT_EQ(plateforme::utf8(L"a\xD800" L"b"), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(plateforme::utf16("a\xFF"
+                                "b"),
+              L"a\uFFFD"
+              L"b");
+    EXPECT_EQ(plateforme::utf8(L"a\xD800"
+                               L"b"),
+              "a\xEF\xBF\xBD"
+              "b");
 }
 
 // ---- twips -------------------------------------------------------------
@@ -68,7 +76,7 @@ TEST(Twips, FifteenToAPixelAt96DotsPerInchAndScaledWithTheDpi)
     struct Cas
     {
         int twips, ppp, pixels;
-    } const cas[] = {{8355, 96, 557}, {6270, 96, 418}, {7305, 96, 487}, {4635, 96, 309},
+    } const cas[] = {{8355, 96, 557}, {6270, 96, 418}, {7305, 96, 487},  {4635, 96, 309},
                      {7, 96, 0},      {8, 96, 1},      {8355, 144, 836}, {8355, 192, 1114},
                      {120, 120, 10},  {400, 168, 47}};
     for (const auto &c : cas)
@@ -87,7 +95,8 @@ SIZE taille_client(HWND fenetre)
     return {r.right, r.bottom};
 }
 
-void verifier_places(HWND fenetre, std::initializer_list<std::pair<int, conception::Controle>> controles)
+void verifier_places(HWND fenetre,
+                     std::initializer_list<std::pair<int, conception::Controle>> controles)
 {
     for (const auto &[id, controle] : controles) {
         HWND c = GetDlgItem(fenetre, id);
@@ -256,8 +265,8 @@ TEST_F(Plateforme, AnotherMonitorsDpiPlacesEveryControlAndFontAnew)
         EXPECT_TRUE(EqualRect(&attendu, &vu)) << vu.left << ',' << vu.top;
     }
     LOGFONTW times{};
-    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(grille_jouee, WM_GETFONT, 0, 0)),
-               sizeof times, &times);
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(grille_jouee, WM_GETFONT, 0, 0)), sizeof times,
+               &times);
     EXPECT_EQ(times.lfHeight, -32);
     EXPECT_EQ(fenetre->grille().rectCellule(0, 1).left, 40) << "400 twips at 144 dots per inch";
     // Back to 96: exactly the first layout again.
