@@ -1,0 +1,94 @@
+// malvora.exe itself, started as a user starts it: it shows the entry window and its message loop
+// ends with the window.
+#include "joueurs.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct Recherche
+{
+    DWORD processus;
+    HWND fenetre;
+};
+
+// The program under test, built beside the tests; Wine shows the Unix root as drive Z:.
+std::wstring chemin_malvora()
+{
+    std::wstring chemin = L"Z:" MALVORA_EXE;
+    for (auto &c : chemin)
+        if (c == L'/')
+            c = L'\\';
+    return chemin;
+}
+
+HWND fenetre_du_processus(DWORD processus)
+{
+    Recherche recherche = {processus, nullptr};
+    EnumWindows(
+        [](HWND fenetre, LPARAM parametre) -> BOOL {
+            auto *r = reinterpret_cast<Recherche *>(parametre);
+            DWORD proprietaire = 0;
+            GetWindowThreadProcessId(fenetre, &proprietaire);
+            wchar_t classe[32] = {};
+            GetClassNameW(fenetre, classe, 32);
+            if (proprietaire != r->processus || std::wstring(classe) != L"Malvora.joueurs")
+                return TRUE;
+            r->fenetre = fenetre;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&recherche));
+    return recherche.fenetre;
+}
+
+class Programme : public testing::TestWithParam<UINT>
+{
+};
+
+TEST_P(Programme, StartsOnTheEntryWindowAndEndsWithIt)
+{
+    std::wstring ligne = L"\"" + chemin_malvora() + L"\"";
+    STARTUPINFOW demarrage{};
+    demarrage.cb = sizeof demarrage;
+    PROCESS_INFORMATION processus{};
+    ASSERT_TRUE(CreateProcessW(nullptr, ligne.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                               &demarrage, &processus));
+    WaitForInputIdle(processus.hProcess, 20000);
+    HWND fenetre = nullptr;
+    for (int essai = 0; essai < 400 && !fenetre; ++essai) {
+        fenetre = fenetre_du_processus(processus.dwProcessId);
+        if (!fenetre)
+            Sleep(50);
+    }
+    EXPECT_NE(fenetre, nullptr);
+    if (fenetre) {
+        EXPECT_TRUE(IsWindowVisible(fenetre));
+        wchar_t titre[32] = {};
+        GetWindowTextW(fenetre, titre, 32);
+        EXPECT_STREQ(titre, L"Malvora");
+        if (GetParam() == WM_CLOSE)
+            PostMessageW(fenetre, WM_CLOSE, 0, 0);
+        else // "Quitter", as a click on it reports
+            PostMessageW(fenetre, WM_COMMAND, MAKEWPARAM(GetParam(), BN_CLICKED), 0);
+    }
+    const bool fini = WaitForSingleObject(processus.hProcess, 20000) == WAIT_OBJECT_0;
+    if (!fini)
+        TerminateProcess(processus.hProcess, 99);
+    EXPECT_TRUE(fini);
+    DWORD code = 99;
+    GetExitCodeProcess(processus.hProcess, &code);
+    EXPECT_EQ(code, 0u);
+    CloseHandle(processus.hThread);
+    CloseHandle(processus.hProcess);
+}
+
+INSTANTIATE_TEST_SUITE_P(Par, Programme, testing::Values(UINT{WM_CLOSE}, UINT{joueurs::id_quitter}),
+                         [](const auto &info) {
+                             return std::string(info.param == WM_CLOSE ? "closeBox" : "quitter");
+                         });
+
+} // namespace
