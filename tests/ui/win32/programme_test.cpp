@@ -45,6 +45,28 @@ HWND fenetre_du_processus(DWORD processus)
     return recherche.fenetre;
 }
 
+std::wstring classe(HWND fenetre)
+{
+    wchar_t nom[32] = {};
+    GetClassNameW(fenetre, nom, 32);
+    return nom;
+}
+
+// The control that has the keyboard focus in another thread, once it is `attendue`, or the last
+// one seen after a few seconds.
+HWND focus_de(DWORD fil, HWND attendue = nullptr)
+{
+    GUITHREADINFO infos{};
+    infos.cbSize = sizeof infos;
+    for (int essai = 0; essai < 100; ++essai) {
+        GetGUIThreadInfo(fil, &infos);
+        if (!attendue || infos.hwndFocus == attendue)
+            break;
+        Sleep(20);
+    }
+    return infos.hwndFocus;
+}
+
 class Programme : public testing::TestWithParam<UINT>
 {
 };
@@ -70,6 +92,13 @@ TEST_P(Programme, StartsOnTheEntryWindowAndEndsWithIt)
         wchar_t titre[32] = {};
         GetWindowTextW(fenetre, titre, 32);
         EXPECT_STREQ(titre, L"Malvora");
+        // The focus starts in the e-mail box, and the message loop lets Tab move it on.
+        const DWORD fil = GetWindowThreadProcessId(fenetre, nullptr);
+        const HWND mel = GetDlgItem(fenetre, joueurs::id_mél);
+        EXPECT_EQ(focus_de(fil, mel), mel);
+        PostMessageW(mel, WM_KEYDOWN, VK_TAB, 0);
+        EXPECT_EQ(classe(focus_de(fil, GetDlgItem(fenetre, joueurs::id_numéros))),
+                  L"Malvora.Grille");
         if (GetParam() == WM_CLOSE)
             PostMessageW(fenetre, WM_CLOSE, 0, 0);
         else // "Quitter", as a click on it reports
