@@ -72,17 +72,21 @@ void Fenetre::creer(const wchar_t *classe, int largeur_twips, int hauteur_twips)
     }
     largeur = largeur_twips;
     hauteur = hauteur_twips;
+    // Sized for the system's dots per inch, where a new window opens, then resized only if the
+    // window opened on a monitor of another scale: resizing costs as much as creating.
+    points_par_pouce = GetDpiForSystem();
+    const SIZE prevue = taille_fenetre();
     const std::wstring titre = plateforme::utf16(conception::titre);
     CreateWindowExW(0, classe, titre.c_str(), style_fenetre, CW_USEDEFAULT, CW_USEDEFAULT,
-                    CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, this);
+                    prevue.cx, prevue.cy, nullptr, nullptr, instance, this);
     if (!fenetre)
         return;
-    // The window now knows the monitor it opens on: size it for that monitor's dots per inch.
     points_par_pouce = GetDpiForWindow(fenetre);
     preparer_ppp();
     const SIZE taille = taille_fenetre();
-    SetWindowPos(fenetre, nullptr, 0, 0, taille.cx, taille.cy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (taille.cx != prevue.cx || taille.cy != prevue.cy)
+        SetWindowPos(fenetre, nullptr, 0, 0, taille.cx, taille.cy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 HWND Fenetre::creer_controle(const wchar_t *classe, const conception::Controle &controle,
