@@ -95,11 +95,13 @@ struct BoiteVue
     HWND proprietaire = nullptr;
 };
 
-// While it lives, records the message box that opens on this thread and presses its OK button.
+// While it lives, records the first message box that opens on this thread and presses its OK
+// button; one made later takes over until it goes.
 class GuetteurDeBoite
 {
 public:
     GuetteurDeBoite()
+        : precedent(actif)
     {
         actif = this;
         crochet = SetWindowsHookExW(WH_CBT, procedure, nullptr, GetCurrentThreadId());
@@ -107,7 +109,7 @@ public:
     ~GuetteurDeBoite()
     {
         UnhookWindowsHookEx(crochet);
-        actif = nullptr;
+        actif = precedent;
     }
     GuetteurDeBoite(const GuetteurDeBoite &) = delete;
     GuetteurDeBoite &operator=(const GuetteurDeBoite &) = delete;
@@ -152,6 +154,7 @@ private:
     }
 
     static inline GuetteurDeBoite *actif = nullptr;
+    GuetteurDeBoite *precedent;
     HHOOK crochet = nullptr;
 };
 
@@ -237,12 +240,14 @@ public:
 
     void TearDown() override
     {
+        EXPECT_FALSE(filet.vue.vue) << "unexpected box: " << plateforme::utf8(filet.vue.texte);
         fenetre.reset();
         traiter_messages();
         MSG fin;
         PeekMessageW(&fin, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
     }
 
+    GuetteurDeBoite filet; // answers a box that no test expects, so that the run goes on
     std::unique_ptr<joueurs> fenetre;
     HWND hwnd = nullptr;
     HWND mel = nullptr, numeros = nullptr, frame = nullptr, grille_jouee = nullptr, liste = nullptr,
