@@ -99,6 +99,15 @@ HBRUSH joueurs::couleurs_statique(HDC hdc, HWND controle)
     return Fenetre::couleurs_statique(hdc, controle);
 }
 
+void joueurs::peindre_fond(HDC hdc, const RECT &zone)
+{
+    Fenetre::peindre_fond(hdc, zone);
+    const RECT cadre = plateforme::rect_twips(c::Frame1.place, ppp());
+    RECT commun{};
+    if (IntersectRect(&commun, &zone, &cadre))
+        FillRect(hdc, &commun, GetSysColorBrush(COLOR_INFOBK));
+}
+
 void joueurs::OnCommand(HWND, int id, HWND, UINT code)
 {
     if (code != BN_CLICKED)

@@ -43,6 +43,8 @@ protected:
     void disposer() override;
     LRESULT traiter(UINT message, WPARAM wParam, LPARAM lParam) override;
     HBRUSH couleurs_statique(HDC hdc, HWND controle) override;
+    // The frame's area is its own colour, for the themed frame that asks what lies behind it.
+    void peindre_fond(HDC hdc, const RECT &zone) override;
 
 private:
     void Form_Load();

@@ -146,6 +146,13 @@ LRESULT Fenetre::traiter(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT:
         OnPaint(hwnd);
         return 0;
+    case WM_PRINTCLIENT: {
+        // Themed controls ask for what lies behind their rounded or see-through parts.
+        RECT client{};
+        GetClientRect(hwnd, &client);
+        peindre_fond(reinterpret_cast<HDC>(wParam), client);
+        return 0;
+    }
     case WM_ACTIVATE:
         OnActivate(LOWORD(wParam));
         return 0;
@@ -195,8 +202,14 @@ void Fenetre::OnPaint(HWND hwnd)
 {
     PAINTSTRUCT ps;
     const HDC hdc = BeginPaint(hwnd, &ps);
+    peindre_fond(hdc, ps.rcPaint);
+    EndPaint(hwnd, &ps);
+}
+
+void Fenetre::peindre_fond(HDC hdc, const RECT &zone)
+{
     // Button face wherever the picture does not reach.
-    const HRGN reste = CreateRectRgnIndirect(&ps.rcPaint);
+    const HRGN reste = CreateRectRgnIndirect(&zone);
     const HRGN image = CreateRectRgn(0, 0, taille_fond.cx, taille_fond.cy);
     CombineRgn(reste, reste, image, RGN_DIFF);
     FillRgn(hdc, reste, GetSysColorBrush(COLOR_BTNFACE));
@@ -205,7 +218,7 @@ void Fenetre::OnPaint(HWND hwnd)
 
     RECT visible{};
     const RECT cadre_image = {0, 0, taille_fond.cx, taille_fond.cy};
-    if (fond && IntersectRect(&visible, &ps.rcPaint, &cadre_image)) {
+    if (fond && IntersectRect(&visible, &zone, &cadre_image)) {
         const HDC memoire = CreateCompatibleDC(hdc);
         const HGDIOBJ ancien = SelectObject(memoire, fond);
         BitBlt(hdc, visible.left, visible.top, visible.right - visible.left,
@@ -213,7 +226,6 @@ void Fenetre::OnPaint(HWND hwnd)
         SelectObject(memoire, ancien);
         DeleteDC(memoire);
     }
-    EndPaint(hwnd, &ps);
 }
 
 void Fenetre::OnDpiChanged(UINT ppp, const RECT *suggere)

@@ -32,6 +32,9 @@ protected:
     virtual void disposer() = 0;
     // Answers one message; what it does not handle goes to Fenetre::traiter.
     virtual LRESULT traiter(UINT message, WPARAM wParam, LPARAM lParam);
+    // Paints what lies behind the controls within `zone` of the client area: the picture from the
+    // top-left corner, button face beyond it.
+    virtual void peindre_fond(HDC hdc, const RECT &zone);
     // The brush and colours a static control is drawn with: by default, the picture behind it.
     virtual HBRUSH couleurs_statique(HDC hdc, HWND controle);
 

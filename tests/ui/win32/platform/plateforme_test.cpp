@@ -216,6 +216,24 @@ TEST_F(Plateforme, LabelsShowThePictureThroughAndTheFrameTheTooltipColour)
     EXPECT_EQ(pixel(hwnd, cadre.left + 40, cadre.top + 2), GetSysColor(COLOR_INFOBK));
 }
 
+TEST_F(Plateforme, WhatLiesBehindTheControlsIsPaintedForThemedControlsThatAskForIt)
+{
+    // WM_PRINTCLIENT is how a themed button or frame gets its parent's background.
+    const HDC ecran = GetDC(hwnd);
+    const HDC hdc = CreateCompatibleDC(ecran);
+    const HBITMAP image = CreateCompatibleBitmap(ecran, 557, 418);
+    const HGDIOBJ ancienne = SelectObject(hdc, image);
+    SendMessageW(hwnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(hdc), PRF_CLIENT);
+    const RECT bouton = plateforme::rect_twips(conception::joueurs::Valider.place, 96);
+    EXPECT_EQ(GetPixel(hdc, bouton.left, bouton.top), pixel_du_fond(bouton.left, bouton.top));
+    const RECT cadre = plateforme::rect_twips(conception::joueurs::Frame1.place, 96);
+    EXPECT_EQ(GetPixel(hdc, cadre.left + 1, cadre.top + 1), GetSysColor(COLOR_INFOBK));
+    SelectObject(hdc, ancienne);
+    DeleteObject(image);
+    DeleteDC(hdc);
+    ReleaseDC(hwnd, ecran);
+}
+
 TEST_F(Plateforme, GridCellsLinesAndPaleGreenStrip)
 {
     const RECT cellule = fenetre->grille().rectCellule(0, 0);
