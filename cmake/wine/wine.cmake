@@ -5,7 +5,7 @@ set(MALVORA_WINEPREFIX ${CMAKE_BINARY_DIR}/wine)
 
 add_test(NAME Wine.Preparer COMMAND ${CMAKE_CURRENT_LIST_DIR}/prefixe preparer)
 add_test(NAME Wine.Arreter COMMAND ${CMAKE_CURRENT_LIST_DIR}/prefixe arreter)
-set_tests_properties(Wine.Preparer PROPERTIES FIXTURES_SETUP wine
+set_tests_properties(Wine.Preparer PROPERTIES FIXTURES_SETUP wine TIMEOUT 300
     ENVIRONMENT "WINEPREFIX=${MALVORA_WINEPREFIX}")
 set_tests_properties(Wine.Arreter PROPERTIES FIXTURES_CLEANUP wine
     ENVIRONMENT "WINEPREFIX=${MALVORA_WINEPREFIX}")
