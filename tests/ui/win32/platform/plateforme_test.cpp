@@ -248,6 +248,23 @@ TEST_F(Plateforme, GridCellsLinesAndPaleGreenStrip)
     EXPECT_EQ(pixel(numeros, 5, client.bottom - 1), RGB(192, 255, 192));
 }
 
+TEST_F(Plateforme, EveryNumberIsDrawnWholeInsideItsCell)
+{
+    // Text pixels in each half of the last cell: both digits of 49 show, neither is cut off.
+    const RECT r = fenetre->grille().rectCellule(4, 9);
+    const int milieu = (r.left + r.right) / 2;
+    int gauche = 0, droite = 0;
+    for (int y = r.top; y < r.bottom - 1; ++y)
+        for (int x = r.left; x < r.right - 1; ++x)
+            if (pixel(numeros, x, y) == GetSysColor(COLOR_WINDOWTEXT))
+                ++(x < milieu ? gauche : droite);
+    EXPECT_GT(gauche, 10);
+    EXPECT_GT(droite, 10);
+    // And the digits stay off the grid lines.
+    for (int y = r.top; y < r.bottom; ++y)
+        EXPECT_NE(pixel(numeros, r.right - 1, y), GetSysColor(COLOR_WINDOWTEXT)) << y;
+}
+
 TEST_F(Plateforme, DragOverSeveralCellsPaintsThemInTheHighlightColours)
 {
     glisser(11, 23);
