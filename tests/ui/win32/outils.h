@@ -40,19 +40,7 @@ inline std::wstring w(std::string_view utf8)
     return plateforme::utf16(utf8);
 }
 
-inline std::vector<std::wstring> lignes(HWND liste)
-{
-    std::vector<std::wstring> textes;
-    const auto nombre = static_cast<int>(SendMessageW(liste, LB_GETCOUNT, 0, 0));
-    for (int i = 0; i < nombre; ++i) {
-        std::wstring ligne(static_cast<std::size_t>(SendMessageW(liste, LB_GETTEXTLEN, i, 0)) + 1,
-                           L'\0');
-        const auto lus = SendMessageW(liste, LB_GETTEXT, i, reinterpret_cast<LPARAM>(ligne.data()));
-        ligne.resize(static_cast<std::size_t>(lus > 0 ? lus : 0));
-        textes.push_back(ligne);
-    }
-    return textes;
-}
+using plateforme::lignes;
 
 // Where a control lies within its parent's client area.
 inline RECT place_dans_parent(HWND controle)

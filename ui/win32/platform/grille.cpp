@@ -200,11 +200,7 @@ void Grille::OnPaint()
     FillRect(hdc, &client, hors_cellules);
     DeleteObject(hors_cellules);
 
-    int nb_selection = 0;
-    for (int l = 0; l < lignes; ++l)
-        for (int c = 0; c < colonnes; ++c)
-            nb_selection += selectionnee({l, c});
-    const bool surligner = nb_selection > 1;
+    const bool surligner = ancre.valide() && !(fin_selection == ancre); // several cells
 
     const HGDIOBJ ancienne_police =
         SelectObject(hdc, police ? police : GetStockObject(DEFAULT_GUI_FONT));

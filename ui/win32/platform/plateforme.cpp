@@ -94,20 +94,26 @@ void ajouter_ligne(HWND liste, const std::wstring &ligne)
         SendMessageW(liste, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(largeur), 0);
 }
 
+std::vector<std::wstring> lignes(HWND liste)
+{
+    std::vector<std::wstring> textes;
+    const auto nombre = static_cast<int>(SendMessageW(liste, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < nombre; ++i) {
+        std::wstring ligne(static_cast<std::size_t>(SendMessageW(liste, LB_GETTEXTLEN, i, 0)) + 1,
+                           L'\0');
+        const auto lus = SendMessageW(liste, LB_GETTEXT, i, reinterpret_cast<LPARAM>(ligne.data()));
+        ligne.resize(static_cast<std::size_t>(std::max<LRESULT>(lus, 0)));
+        textes.push_back(std::move(ligne));
+    }
+    return textes;
+}
+
 void remesurer_liste(HWND liste)
 {
     const int largeur = avec_police(liste, [liste](HDC hdc) {
         int plus_large = 0;
-        const auto nombre = static_cast<int>(SendMessageW(liste, LB_GETCOUNT, 0, 0));
-        std::wstring ligne;
-        for (int i = 0; i < nombre; ++i) {
-            ligne.assign(static_cast<std::size_t>(SendMessageW(liste, LB_GETTEXTLEN, i, 0)) + 1,
-                         L'\0');
-            const auto lus =
-                SendMessageW(liste, LB_GETTEXT, i, reinterpret_cast<LPARAM>(ligne.data()));
-            ligne.resize(static_cast<std::size_t>(std::max<LRESULT>(lus, 0)));
+        for (const std::wstring &ligne : lignes(liste))
             plus_large = std::max(plus_large, largeur_ligne(hdc, ligne));
-        }
         return plus_large;
     });
     SendMessageW(liste, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(largeur), 0);

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The window-system operations both windows rely on.
 namespace plateforme {
@@ -27,6 +28,8 @@ std::wstring texte(HWND fenetre);
 // Appends a line at the end of a list box, shows it, and lets the list scroll sideways as far as
 // its longest line.
 void ajouter_ligne(HWND liste, const std::wstring &ligne);
+// Every line of a list box, in order.
+std::vector<std::wstring> lignes(HWND liste);
 // Measures every line of a list box again, after its font changed.
 void remesurer_liste(HWND liste);
 // Removes every line of a list box.
