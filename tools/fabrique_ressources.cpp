@@ -187,7 +187,7 @@ bool ecrire(const QString &chemin, const QByteArray &octets)
 // hicolor/<size>/apps/<id>.png at the sizes desktops look for, and hicolor/scalable/apps/<id>.svg.
 bool ecrire_icones_bureau(const QDir &dossier)
 {
-    const QString nom = QStringLiteral("fr.malvora.Malvora");
+    const QString nom = QStringLiteral(MALVORA_IDENTIFIANT);
     for (int cote : {16, 32, 48, 64, 128, 256}) {
         const QString sous = QStringLiteral("hicolor/%1x%1/apps").arg(cote);
         if (!dossier.mkpath(sous) ||

@@ -55,6 +55,8 @@ struct BoiteVue
     int nb_boutons = 0;
     bool bouton_ok = false;
     QMessageBox::Icon icone = QMessageBox::NoIcon;
+    QPalette palette;
+    QFont police;
 };
 
 // Watches for the next modal message box, records it and presses its OK button.
@@ -75,6 +77,8 @@ public:
             vue.nb_boutons = int(boite->buttons().size());
             vue.bouton_ok = boite->button(QMessageBox::Ok) != nullptr;
             vue.icone = boite->icon();
+            vue.palette = boite->palette();
+            vue.police = boite->font();
             boite->button(QMessageBox::Ok) ? boite->button(QMessageBox::Ok)->click()
                                            : boite->reject();
         });

@@ -137,7 +137,7 @@ void joueurs::Valider_Click()
         return;
     liste_joueurs->addItem(QString::fromStdString(reponse.ligne));
     liste_joueurs->scrollToBottom();
-    mél->clear();
+    mél->setText(QString()); // with its undo history, which clear() would keep
     afficher_grille();
     mél->setFocus(); // the next player types at once
 }

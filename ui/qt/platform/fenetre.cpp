@@ -85,7 +85,6 @@ Fenetre::Fenetre(const QString &nom, int largeur_twips, int hauteur_twips)
 {
     setObjectName(nom);
     setWindowTitle(plateforme::texte(conception::titre));
-    setAttribute(Qt::WA_WindowPropagation); // the error boxes take the window's palette
     setPalette(plateforme::palette_claire(QApplication::palette()));
     static const QIcon icone = [] {
         QIcon i(pixmap_icone(16));

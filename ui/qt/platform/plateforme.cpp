@@ -14,6 +14,12 @@ QRect rect_twips(Twips place)
     return QRect(pixels(place.left), pixels(place.top), pixels(place.width), pixels(place.height));
 }
 
+void identifier_programme()
+{
+    QCoreApplication::setApplicationName(QStringLiteral(MALVORA_IDENTIFIANT));
+    QGuiApplication::setDesktopFileName(QStringLiteral(MALVORA_IDENTIFIANT));
+}
+
 QPalette palette_claire(const QPalette &systeme)
 {
     const bool claire =
@@ -86,6 +92,9 @@ void message_erreur(QWidget *parent, const QString &message)
     QApplication::beep();
     QMessageBox boite(QMessageBox::NoIcon, QStringLiteral("Erreur"), message, QMessageBox::Ok,
                       parent);
+    // A secondary window takes the application's palette and font, not its owner's.
+    boite.setPalette(parent->palette());
+    boite.setFont(parent->font());
     boite.exec();
 }
 

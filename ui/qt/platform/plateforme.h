@@ -34,6 +34,10 @@ template <typename Widget> Widget *placer(Widget *widget, const conception::Cont
     return widget;
 }
 
+// Names the program after its desktop entry, before its first window opens: the Wayland app_id
+// and the class of the X11 WM_CLASS, by which the desktop's shell ties the windows to the entry.
+void identifier_programme();
+
 // The palette the windows are drawn with: the desktop's own when it is light, otherwise the light
 // system colours that the pale picture and the frame were designed around, so that every text
 // keeps its contrast whatever scheme the desktop hands over.

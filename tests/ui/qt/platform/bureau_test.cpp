@@ -120,6 +120,16 @@ TEST_P(Schemas, EveryTextKeepsAtLeastFourAndAHalfToOneAgainstWhatIsBehindIt)
     EXPECT_GE(contraste(encre, pale), 4.5);
 }
 
+TEST_P(Schemas, ErrorBoxTakesItsWindowsColoursAndFont)
+{
+    const BoiteVue vue = cliquer_et_lire([this] { cliquer(corriger); });
+    ASSERT_TRUE(vue.vue);
+    for (auto role : {QPalette::Window, QPalette::WindowText, QPalette::Button,
+                      QPalette::ButtonText})
+        EXPECT_EQ(vue.palette.color(role), fenetre->palette().color(role)) << role;
+    EXPECT_EQ(vue.police, fenetre->font());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Bureau, Schemas,
     testing::Values(Schema{"light", [] { return QApplication::style()->standardPalette(); }},
@@ -151,6 +161,17 @@ TEST_F(Bureau, AfterARegistrationTheNextPlayerTypesStraightIntoTheEmailBox)
     EXPECT_EQ(QApplication::focusWidget(), mel);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_B);
     EXPECT_EQ(mel->text(), QStringLiteral("b"));
+}
+
+TEST_F(Bureau, UndoAfterARegistrationCannotBringBackThePreviousAddress)
+{
+    taper(mel, QStringLiteral("anne@exemple.fr"));
+    cliquer(hasard);
+    cliquer(valider);
+    ASSERT_EQ(liste->count(), 1);
+    EXPECT_FALSE(mel->isUndoAvailable());
+    QTest::keyClick(mel, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(mel->text().toStdString(), "");
 }
 
 TEST_F(Bureau, ListsScrollToTheirNewestLine)

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Brings up a desktop session of its own, plays the game's windows in it, then takes it down.
+#   session.sh x11|wayland SESSION_TESTS MALVORA ID
+# x11: an Xvfb server; wayland: a headless weston in a runtime folder of its own, whose protocol
+# log shows the app_id each window reports. Both: the test program plays a game to its end, then
+# the game itself runs for a while and must report the id and print nothing.
+set -euo pipefail
+mode=$1 tests=$2 malvora=$3 identifiant=$4
+
+dossier=$(mktemp -d "${TMPDIR:-/tmp}/malvora-session.XXXXXX")
+chmod 700 "$dossier"
+pids=()
+fin() {
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$dossier"
+}
+trap fin EXIT
+
+export XDG_RUNTIME_DIR=$dossier
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+# Waits up to 20 s for a command to succeed.
+attendre() {
+    for _ in $(seq 200); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    echo "gave up waiting for: $*" >&2
+    return 1
+}
+
+case $mode in
+x11)
+    exec {fd}<> <(:)
+    Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >"$dossier/xvfb.log" 2>&1 &
+    pids+=($!)
+    read -r -t 20 -u "$fd" numero
+    export DISPLAY=:$numero QT_QPA_PLATFORM=xcb
+    ;;
+wayland)
+    journal=$dossier/weston.log
+    weston --backend=headless-backend.so --socket=malvora --idle-time=0 \
+        --logger-scopes=log,proto --log="$journal" >/dev/null 2>&1 &
+    pids+=($!)
+    attendre test -S "$dossier/malvora"
+    export WAYLAND_DISPLAY=malvora QT_QPA_PLATFORM=wayland
+    ;;
+*)
+    echo "usage: session.sh x11|wayland SESSION_TESTS MALVORA ID" >&2
+    exit 2
+    ;;
+esac
+
+# How many windows have told the compositor their app_id, and fails on any that is not the id.
+ids_wayland() {
+    local autres
+    autres=$(grep -o 'set_app_id("[^"]*")' "$journal" | grep -v -F "set_app_id(\"$identifiant\")") &&
+        { echo "a window reported another app_id: $autres" >&2; return 1; }
+    grep -c -F "set_app_id(\"$identifiant\")" "$journal" || true
+}
+
+"$tests"
+if [ "$mode" = wayland ]; then
+    avant=$(ids_wayland)
+    [ "$avant" -ge 2 ] || { echo "the entry and results windows did not both report the app_id" >&2; exit 1; }
+fi
+
+# The game itself: it opens its window, reports the id, and keeps running without a word.
+"$malvora" >"$dossier/sortie" 2>&1 &
+jeu=$!
+pids+=("$jeu")
+if [ "$mode" = x11 ]; then
+    fenetre() { xwininfo -root -children | awk '/"Malvora"/ { print $1; exit }' | grep .; }
+    attendre fenetre >/dev/null
+    classe=$(xprop -id "$(fenetre)" WM_CLASS)
+    [[ $classe == *", \"$identifiant\"" ]] ||
+        { echo "the game's WM_CLASS is $classe, not $identifiant" >&2; exit 1; }
+else
+    nouvelle() { [ "$(ids_wayland)" -gt "$avant" ]; }
+    attendre nouvelle
+fi
+sleep 2
+kill -0 "$jeu" || { echo "the game ended by itself" >&2; cat "$dossier/sortie" >&2; exit 1; }
+if [ -s "$dossier/sortie" ]; then
+    echo "the game printed:" >&2
+    cat "$dossier/sortie" >&2
+    exit 1
+fi
+echo "$mode: the game played through, reported $identifiant and printed nothing"
