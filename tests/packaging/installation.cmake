@@ -1,6 +1,7 @@
 # Installs the build tree CONSTRUCTION under a prefix that already holds other programs' files,
 # checks what landed, uninstalls, and fails unless the prefix is exactly as it was before.
-#   cmake -DCONSTRUCTION=<tree> -DPREFIXE=<empty folder to use> -DIDENTIFIANT=<id> -P installation.cmake
+#   cmake -DCONSTRUCTION=<tree> -DPREFIXE=<folder> -DIDENTIFIANT=<id> -DBINDIR=<bin or games>
+#         -DDESINSTALLER=<desinstaller.cmake> -P installation.cmake
 cmake_minimum_required(VERSION 3.25)
 
 function(arbre dossier resultat)
@@ -25,7 +26,7 @@ file(MAKE_DIRECTORY "${PREFIXE}/share/icons/hicolor/48x48/apps" "${PREFIXE}/bin"
 arbre("${PREFIXE}" avant)
 
 lancer(${CMAKE_COMMAND} --install "${CONSTRUCTION}" --prefix "${PREFIXE}")
-foreach(attendu bin/malvora
+foreach(attendu ${BINDIR}/malvora
                 share/applications/${IDENTIFIANT}.desktop
                 share/metainfo/${IDENTIFIANT}.metainfo.xml
                 share/icons/hicolor/48x48/apps/${IDENTIFIANT}.png
