@@ -30,6 +30,18 @@ inline void traiter_messages()
     }
 }
 
+// A key pressed and released on the focused control, through the program's own message loop.
+inline void touche(WPARAM code, bool caractere)
+{
+    for (UINT type : {UINT(WM_KEYDOWN), UINT(WM_CHAR), UINT(WM_KEYUP)}) {
+        if (type == WM_CHAR && !caractere)
+            continue;
+        MSG message = {GetFocus(), type, code, type == WM_KEYUP ? 0xC0000001 : 1, 0, {}};
+        plateforme::distribuer(message);
+    }
+    traiter_messages();
+}
+
 inline std::wstring texte(HWND controle)
 {
     return plateforme::texte(controle);

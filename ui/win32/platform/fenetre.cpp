@@ -3,6 +3,8 @@
 #include "plateforme.h"
 #include "ressources.h"
 
+#include <commctrl.h>
+
 namespace {
 
 constexpr DWORD style_fenetre = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
@@ -43,13 +45,27 @@ HBITMAP fond_a(UINT ppp, SIZE &taille)
     return copie;
 }
 
+// The thread's focus watch, held while any window of the program exists.
+HHOOK crochet_focus = nullptr;
+int nb_fenetres = 0;
+
 } // namespace
+
+Fenetre::Fenetre()
+{
+    if (nb_fenetres++ == 0)
+        crochet_focus = SetWindowsHookExW(WH_CBT, suivre_focus, nullptr, GetCurrentThreadId());
+}
 
 Fenetre::~Fenetre()
 {
     if (fenetre)
         DestroyWindow(fenetre);
     liberer_ppp();
+    if (--nb_fenetres == 0 && crochet_focus) {
+        UnhookWindowsHookEx(crochet_focus);
+        crochet_focus = nullptr;
+    }
 }
 
 void Fenetre::creer(const wchar_t *classe, int largeur_twips, int hauteur_twips)
@@ -94,10 +110,14 @@ HWND Fenetre::creer_controle(const wchar_t *classe, const conception::Controle &
 {
     const std::wstring texte = plateforme::utf16(controle.texte);
     const RECT place = plateforme::rect_twips(controle.place, points_par_pouce);
-    return CreateWindowExW(
+    const HWND controle_cree = CreateWindowExW(
         style_etendu, classe, texte.c_str(), WS_CHILD | WS_VISIBLE | style, place.left, place.top,
         place.right - place.left, place.bottom - place.top, parent ? parent : fenetre,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+    if (controle_cree && lstrcmpiW(classe, WC_BUTTONW) == 0 &&
+        (style & BS_TYPEMASK) == BS_PUSHBUTTON)
+        plateforme::bouton_sans_defaut(controle_cree);
+    return controle_cree;
 }
 
 void Fenetre::placer(HWND controle, conception::Twips place) const
@@ -156,6 +176,17 @@ LRESULT Fenetre::traiter(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_ACTIVATE:
         OnActivate(LOWORD(wParam));
         return 0;
+    case WM_SETFOCUS:
+        // The window itself never keeps the focus: it goes on to the control that had it last.
+        if (!IsIconic(hwnd))
+            rendre_focus();
+        return 0;
+    case WM_SIZE:
+        // Restored from its button on the task bar, the window gets its focus back here.
+        if (wParam != SIZE_MINIMIZED && GetActiveWindow() == hwnd &&
+            (GetFocus() == hwnd || GetFocus() == nullptr))
+            rendre_focus();
+        break;
     case WM_CTLCOLORSTATIC:
         return reinterpret_cast<LRESULT>(
             couleurs_statique(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)));
@@ -187,15 +218,33 @@ HBRUSH Fenetre::couleurs_statique(HDC hdc, HWND controle)
 
 void Fenetre::OnActivate(UINT etat)
 {
-    // Coming back to the window puts the focus back where the user left it.
-    if (etat == WA_INACTIVE) {
-        const HWND actuel = GetFocus();
-        if (actuel && IsChild(fenetre, actuel))
-            focus = actuel;
-    } else if (!IsIconic(fenetre)) {
-        SetFocus(focus && IsChild(fenetre, focus) ? focus
-                                                  : GetNextDlgTabItem(fenetre, nullptr, FALSE));
+    if (etat != WA_INACTIVE && !IsIconic(fenetre))
+        rendre_focus();
+}
+
+void Fenetre::rendre_focus()
+{
+    const bool utilisable = focus && IsWindow(focus) && IsChild(fenetre, focus) &&
+                            IsWindowVisible(focus) && IsWindowEnabled(focus);
+    SetFocus(utilisable ? focus : GetNextDlgTabItem(fenetre, nullptr, FALSE));
+}
+
+LRESULT CALLBACK Fenetre::suivre_focus(int code, WPARAM wParam, LPARAM lParam)
+{
+    // Every control of a window that takes the focus, by click, key, program or screen reader,
+    // becomes the one the window gives it back to.
+    if (code == HCBT_SETFOCUS) {
+        const auto recoit = reinterpret_cast<HWND>(wParam);
+        const HWND racine = recoit ? GetAncestor(recoit, GA_ROOT) : nullptr;
+        if (racine && racine != recoit &&
+            GetWindowLongPtrW(racine, GWLP_WNDPROC) ==
+                reinterpret_cast<LONG_PTR>(&plateforme::procedure<Fenetre>)) {
+            if (auto *proprietaire =
+                    reinterpret_cast<Fenetre *>(GetWindowLongPtrW(racine, GWLP_USERDATA)))
+                proprietaire->focus = recoit;
+        }
     }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 void Fenetre::OnPaint(HWND hwnd)

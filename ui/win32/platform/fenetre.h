@@ -20,7 +20,7 @@ public:
     UINT ppp() const { return points_par_pouce; }
 
 protected:
-    Fenetre() = default;
+    Fenetre();
 
     // Registers the class once and creates the window, hidden, with the client size in twips.
     void creer(const wchar_t *classe, int largeur_twips, int hauteur_twips);
@@ -48,13 +48,16 @@ private:
 
     void OnPaint(HWND hwnd);
     void OnActivate(UINT etat);
+    // Gives the focus to the control that had it last, or to the first one.
+    void rendre_focus();
+    static LRESULT CALLBACK suivre_focus(int code, WPARAM wParam, LPARAM lParam);
     void OnDpiChanged(UINT ppp, const RECT *suggere);
     void preparer_ppp();
     void liberer_ppp();
     SIZE taille_fenetre() const;
 
     HWND fenetre = nullptr;
-    HWND focus = nullptr; // the control that had the focus when the window was left
+    HWND focus = nullptr; // the control of this window that had the focus last
     UINT points_par_pouce = USER_DEFAULT_SCREEN_DPI;
     int largeur = 0, hauteur = 0; // client size in twips
     HBITMAP fond = nullptr;       // the picture at the window's dots per inch

@@ -1,5 +1,7 @@
 #include "plateforme.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <climits>
 
@@ -190,6 +192,36 @@ void cascader(HWND fenetre, HWND depuis)
     SetWindowPos(fenetre, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+namespace {
+
+LRESULT CALLBACK sans_defaut(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                             DWORD_PTR)
+{
+    if (message == WM_GETDLGCODE)
+        return DefSubclassProc(hwnd, message, wParam, lParam) &
+               ~static_cast<LRESULT>(DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON);
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(hwnd, sans_defaut, 0);
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+} // namespace
+
+void bouton_sans_defaut(HWND bouton)
+{
+    SetWindowSubclass(bouton, sans_defaut, 0, 0);
+}
+
+void distribuer(MSG &message)
+{
+    // The dialog manager answers Enter and Escape with IDOK and IDCANCEL, which no control has.
+    const HWND active = GetActiveWindow();
+    if (active && IsDialogMessageW(active, &message))
+        return;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
+
 int boucle()
 {
     MSG message;
@@ -197,12 +229,7 @@ int boucle()
     while ((lu = GetMessageW(&message, nullptr, 0, 0)) != 0) {
         if (lu == -1)
             return 1;
-        // Tab and the arrow keys move the focus between the controls, as in a dialog.
-        const HWND active = GetActiveWindow();
-        if (active && IsDialogMessageW(active, &message))
-            continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
+        distribuer(message);
     }
     return static_cast<int>(message.wParam);
 }

@@ -77,6 +77,13 @@ LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     return resultat;
 }
 
+// A push button that is never the window's default: Tab does not make it one, so Enter does not
+// press it; Space still does, as it presses any focused button.
+void bouton_sans_defaut(HWND bouton);
+
+// Delivers one message of the program's queue: Tab and the arrow keys move the focus between the
+// controls, as in a dialog; Enter and Escape press no button.
+void distribuer(MSG &message);
 // Delivers the user's actions to the windows until the program ends; returns its exit code.
 int boucle();
 

@@ -1,5 +1,7 @@
 #include "outils.h"
 
+#include <QSignalSpy>
+
 #include <QGroupBox>
 
 namespace {
@@ -273,6 +275,79 @@ TEST_F(Joueurs, EnterAndEscapePressNoButton)
     EXPECT_EQ(liste->count(), 0);
     EXPECT_EQ(grille_jouee->text(), QStringLiteral("3 9 14 22 31 40 - 7"));
     EXPECT_EQ(fenetre_gagnants(), nullptr);
+}
+
+struct BoutonAuClavier
+{
+    const char *nom;
+    int tabulations; // from the e-mail box
+};
+
+void PrintTo(const BoutonAuClavier &b, std::ostream *os)
+{
+    *os << b.nom;
+}
+
+class ClavierSurBouton : public FenetreJoueurs,
+                         public testing::WithParamInterface<BoutonAuClavier>
+{
+};
+
+TEST_P(ClavierSurBouton, EnterAndEscapePressNothingSpacePressesIt)
+{
+    cliquer_numeros({3, 9, 14, 22, 31, 40, 7});
+    taper(mel, QStringLiteral("anne"));
+    fenetre->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+    mel->setFocus();
+    for (int i = 0; i < GetParam().tabulations; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto *bouton = qobject_cast<QPushButton *>(QApplication::focusWidget());
+    ASSERT_NE(bouton, nullptr) << "Tab did not reach a button";
+    ASSERT_EQ(bouton->objectName().toStdString(), GetParam().nom);
+
+    QSignalSpy clics(bouton, &QPushButton::clicked);
+    for (Qt::Key touche : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+        QTest::keyClick(bouton, touche);
+    EXPECT_EQ(clics.count(), 0) << "Enter or Escape pressed " << GetParam().nom;
+    EXPECT_EQ(QApplication::focusWidget(), bouton);
+    EXPECT_FALSE(bouton->isDefault());
+
+    QTest::keyClick(bouton, Qt::Key_Space);
+    EXPECT_EQ(clics.count(), 1) << "Space did not press " << GetParam().nom;
+}
+
+INSTANTIATE_TEST_SUITE_P(Boutons, ClavierSurBouton,
+                         testing::Values(BoutonAuClavier{"Corriger", 2},
+                                         BoutonAuClavier{"hasard", 3},
+                                         BoutonAuClavier{"Valider", 4},
+                                         BoutonAuClavier{"tirage", 6},
+                                         BoutonAuClavier{"quitter", 7}),
+                         [](const auto &info) { return std::string(info.param.nom); });
+
+TEST_F(Joueurs, MinimizedAndRestoredTheWindowGivesTheFocusBackWhereThePlayerLeftIt)
+{
+    cliquer(tirage);
+    fenetre->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+    numeros->setFocus();
+    fenetre->showMinimized();
+    fenetre->showNormal();
+    fenetre->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+    EXPECT_EQ(QApplication::focusWidget(), numeros);
+}
+
+TEST_F(Joueurs, AfterAnErrorBoxTheFocusIsBackOnTheButtonThatOpenedIt)
+{
+    fenetre->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+    valider->setFocus();
+    const BoiteVue boite = cliquer_et_lire([this] { QTest::keyClick(valider, Qt::Key_Space); });
+    ASSERT_TRUE(boite.vue);
+    fenetre->activateWindow(); // as the desktop does when the box goes
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+    EXPECT_EQ(QApplication::focusWidget(), valider);
 }
 
 // ---- quitting ----------------------------------------------------------

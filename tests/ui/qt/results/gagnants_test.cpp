@@ -100,4 +100,20 @@ TEST_F(Gagnants, FocusMovesBetweenTheListAndRetourOnly)
     EXPECT_TRUE(resultats->isVisible()) << "neither Enter nor Escape presses Retour";
 }
 
+TEST_F(Gagnants, EnterAndEscapeLeaveRetourUnpressedSpacePressesIt)
+{
+    cliquer(tirage);
+    QWidget *resultats = fenetre_gagnants();
+    resultats->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(resultats));
+    liste_gagnants()->setFocus();
+    QTest::keyClick(liste_gagnants(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), retour());
+    for (Qt::Key touche : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+        QTest::keyClick(retour(), touche);
+    EXPECT_TRUE(resultats->isVisible()) << "Enter or Escape pressed Retour";
+    QTest::keyClick(retour(), Qt::Key_Space);
+    EXPECT_FALSE(resultats->isVisible());
+}
+
 } // namespace

@@ -279,24 +279,128 @@ TEST_F(Joueurs, TabFollowsTheDesignOrderThroughTheFocusableControlsOnly)
     }
 }
 
-TEST_F(Joueurs, EnterAndEscapePressNoButton)
+// What any of the buttons changes when it is pressed.
+struct Etat
+{
+    std::wstring grille;
+    std::size_t nb_joueurs;
+    bool resultats;
+    bool fenetre;
+    bool operator==(const Etat &) const = default;
+};
+
+struct BoutonAuClavier
+{
+    const char *nom;
+    int tabulations; // from the e-mail box
+};
+
+void PrintTo(const BoutonAuClavier &b, std::ostream *os)
+{
+    *os << b.nom;
+}
+
+class ClavierSurBouton : public FenetreJoueurs,
+                         public testing::WithParamInterface<BoutonAuClavier>
+{
+public:
+    Etat etat() const
+    {
+        return {IsWindow(hwnd) ? texte(grille_jouee) : L"", IsWindow(hwnd) ? lignes(liste).size() : 0,
+                resultats() != nullptr, IsWindow(hwnd) != FALSE};
+    }
+};
+
+TEST_P(ClavierSurBouton, EnterAndEscapePressNothingSpacePressesIt)
 {
     taper(L"anne");
     cliquer_numeros(sept);
     SetFocus(mel);
+    for (int i = 0; i < GetParam().tabulations; ++i)
+        touche(VK_TAB, true);
+    const HWND bouton = GetFocus();
+    wchar_t classe[16] = {};
+    GetClassNameW(bouton, classe, 16);
+    ASSERT_EQ(lstrcmpiW(classe, L"Button"), 0) << "Tab did not reach a button";
+
+    const Etat avant = etat();
     const BoiteVue boite = cliquer_et_lire([&] {
-        for (WPARAM touche : {VK_RETURN, VK_ESCAPE}) {
-            MSG message = {mel, WM_KEYDOWN, touche, 0, 0, {}};
-            IsDialogMessageW(hwnd, &message);
-            message.message = WM_CHAR;
-            IsDialogMessageW(hwnd, &message);
-        }
-        traiter_messages();
+        for (WPARAM code : {VK_RETURN, VK_ESCAPE, VK_RETURN})
+            touche(code, true);
     });
     EXPECT_FALSE(boite.vue);
-    EXPECT_TRUE(lignes(liste).empty()) << "Enter did not register";
+    EXPECT_TRUE(etat() == avant) << "Enter or Escape pressed " << GetParam().nom;
+    EXPECT_EQ(GetFocus(), bouton) << "the focus left the button";
+    EXPECT_EQ(GetWindowLongPtrW(bouton, GWL_STYLE) & BS_TYPEMASK, BS_PUSHBUTTON)
+        << "the button became the default one";
+
+    touche(VK_SPACE, false);
+    EXPECT_FALSE(etat() == avant) << "Space did not press " << GetParam().nom;
+}
+
+INSTANTIATE_TEST_SUITE_P(Boutons, ClavierSurBouton,
+                         testing::Values(BoutonAuClavier{"Corriger", 2},
+                                         BoutonAuClavier{"hasard", 3},
+                                         BoutonAuClavier{"Valider", 4},
+                                         BoutonAuClavier{"tirage", 6},
+                                         BoutonAuClavier{"quitter", 7}),
+                         [](const auto &info) { return std::string(info.param.nom); });
+
+TEST_F(Joueurs, EnterAndEscapeInTheOtherControlsPressNoButtonEither)
+{
+    taper(L"anne");
+    cliquer_numeros(sept);
+    const BoiteVue boite = cliquer_et_lire([&] {
+        for (HWND controle : {mel, numeros, liste}) {
+            SetFocus(controle);
+            for (WPARAM code : {VK_RETURN, VK_ESCAPE})
+                touche(code, true);
+            EXPECT_EQ(GetFocus(), controle) << "the focus left a control for its window";
+        }
+    });
+    EXPECT_FALSE(boite.vue);
+    EXPECT_TRUE(lignes(liste).empty()) << "Enter registered";
     EXPECT_EQ(texte(mel), L"anne");
-    EXPECT_TRUE(IsWindow(hwnd)) << "Escape did not quit";
+    EXPECT_TRUE(IsWindow(hwnd)) << "Escape quit";
+}
+
+// ---- focus ------------------------------------------------------------
+
+TEST_F(Joueurs, MinimizedAndRestoredTheWindowGivesTheFocusBackWhereThePlayerLeftIt)
+{
+    // Earlier the focus was on the draw button when the player went to the results window.
+    SetFocus(tirage);
+    cliquer(tirage);
+    ASSERT_TRUE(IsWindowVisible(resultats()));
+    SetForegroundWindow(hwnd);
+    traiter_messages();
+    SetFocus(numeros); // then came back and clicked on the grid
+    for (WPARAM commande : {SC_MINIMIZE, SC_RESTORE}) {
+        SendMessageW(hwnd, WM_SYSCOMMAND, commande, 0);
+        traiter_messages();
+    }
+    ShowWindow(hwnd, SW_MINIMIZE);
+    ShowWindow(hwnd, SW_RESTORE);
+    SetForegroundWindow(hwnd);
+    traiter_messages();
+    EXPECT_EQ(GetFocus(), numeros);
+}
+
+TEST_F(Joueurs, AfterAnErrorBoxTheFocusIsBackOnTheButtonThatOpenedIt)
+{
+    SetFocus(valider);
+    const BoiteVue boite = cliquer_et_lire([&] { touche(VK_SPACE, false); });
+    ASSERT_TRUE(boite.vue);
+    traiter_messages();
+    EXPECT_EQ(GetFocus(), valider);
+}
+
+TEST_F(Joueurs, TheWindowNeverKeepsTheFocusForItself)
+{
+    SetFocus(liste);
+    SetFocus(hwnd);
+    traiter_messages();
+    EXPECT_EQ(GetFocus(), liste);
 }
 
 // ---- quitting ----------------------------------------------------------

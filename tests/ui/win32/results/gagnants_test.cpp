@@ -105,6 +105,21 @@ TEST_F(Gagnants, EachWindowGetsItsFocusBackWhenReactivated)
     EXPECT_EQ(GetFocus(), numeros) << "back where the player left it";
 }
 
+TEST_F(Gagnants, EnterAndEscapeLeaveRetourUnpressedSpacePressesIt)
+{
+    cliquer(tirage);
+    ASSERT_TRUE(IsWindowVisible(resultats()));
+    SetFocus(resultat(gagnants::id_gagnants));
+    touche(VK_TAB, true);
+    ASSERT_EQ(GetFocus(), resultat(gagnants::id_retour));
+    for (WPARAM code : {VK_RETURN, VK_ESCAPE})
+        touche(code, true);
+    EXPECT_TRUE(IsWindowVisible(resultats())) << "Enter or Escape pressed Retour";
+    EXPECT_EQ(GetFocus(), resultat(gagnants::id_retour));
+    touche(VK_SPACE, false);
+    EXPECT_FALSE(IsWindowVisible(resultats()));
+}
+
 TEST_F(Gagnants, FocusMovesBetweenTheListAndRetourOnly)
 {
     cliquer(tirage);
