@@ -175,14 +175,23 @@ LRESULT Grille::traiter(UINT message, WPARAM wParam, LPARAM lParam)
 void Grille::OnSetFont(HFONT nouvelle)
 {
     police = nouvelle;
-    // Rows take the default height for the font: its line height and 3 pixels.
+    // Rows take the default height for the font, its line height and 3 pixels, as at 96 dots per
+    // inch, then scaled like the control: they fill the same share of it at every scale, which
+    // the font's own line height, not proportional to its size, would not.
+    LOGFONTW description{};
+    GetObjectW(police ? police : GetStockObject(DEFAULT_GUI_FONT), sizeof description,
+               &description);
+    const int ppp = static_cast<int>(points_par_pouce);
+    description.lfHeight = MulDiv(description.lfHeight, USER_DEFAULT_SCREEN_DPI, ppp);
+    const HFONT police_96 = CreateFontIndirectW(&description);
     const HDC hdc = GetDC(fenetre);
-    const HGDIOBJ ancienne = SelectObject(hdc, police ? police : GetStockObject(DEFAULT_GUI_FONT));
+    const HGDIOBJ ancienne = SelectObject(hdc, police_96);
     TEXTMETRICW mesures{};
     GetTextMetricsW(hdc, &mesures);
     SelectObject(hdc, ancienne);
     ReleaseDC(fenetre, hdc);
-    hauteur_ligne = mesures.tmHeight + 3;
+    DeleteObject(police_96);
+    hauteur_ligne = MulDiv(mesures.tmHeight + 3, ppp, USER_DEFAULT_SCREEN_DPI);
 }
 
 void Grille::OnPaint()

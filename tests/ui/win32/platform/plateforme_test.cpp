@@ -311,6 +311,30 @@ TEST_F(Plateforme, AnotherMonitorsDpiPlacesEveryControlAndFontAnew)
     EXPECT_TRUE(EqualRect(&attendu, &vu));
 }
 
+TEST_F(Plateforme, GridRowsFillTheControlInTheSameShareAtEveryDpi)
+{
+    // The height of the five rows, and of the control, in pixels at `ppp` dots per inch.
+    const auto mesurer = [this](UINT ppp) {
+        RECT suggere = {10, 10, 10 + 1200, 10 + 1000};
+        SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(ppp, ppp), reinterpret_cast<LPARAM>(&suggere));
+        RECT client{}, controle{};
+        GetClientRect(numeros, &client);
+        GetWindowRect(numeros, &controle);
+        const int rangees = fenetre->grille().rectCellule(4, 0).bottom;
+        EXPECT_LE(rangees, client.bottom) << ppp << " dpi: the last row runs past the control";
+        return std::pair{rangees, static_cast<int>(controle.bottom - controle.top)};
+    };
+    const auto [rangees_96, controle_96] = mesurer(96);
+    for (UINT ppp : {120u, 144u, 192u}) {
+        const auto [rangees, controle] = mesurer(ppp);
+        // Five rows rounded each to the pixel.
+        EXPECT_NEAR(double(rangees) / controle, double(rangees_96) / controle_96, 3.0 / controle)
+            << ppp << " dpi: rows " << rangees << " of " << controle << " px, against "
+            << rangees_96 << " of " << controle_96 << " at 96";
+    }
+    mesurer(96);
+}
+
 TEST(Schema, LabelsOverThePictureKeepADarkTextUnderALightTextScheme)
 {
     const int element = COLOR_WINDOWTEXT;
