@@ -95,7 +95,7 @@ LRESULT joueurs::traiter(UINT message, WPARAM wParam, LPARAM lParam)
 HBRUSH joueurs::couleurs_statique(HDC hdc, HWND controle)
 {
     if (controle == Frame1)
-        return cadre::couleurs(hdc);
+        return cadre::couleurs(hdc, Frame1);
     return Fenetre::couleurs_statique(hdc, controle);
 }
 
@@ -105,7 +105,7 @@ void joueurs::peindre_fond(HDC hdc, const RECT &zone)
     const RECT cadre = plateforme::rect_twips(c::Frame1.place, ppp());
     RECT commun{};
     if (IntersectRect(&commun, &zone, &cadre))
-        FillRect(hdc, &commun, GetSysColorBrush(COLOR_INFOBK));
+        cadre::fond(hdc, commun, Frame1);
 }
 
 void joueurs::OnCommand(HWND, int id, HWND, UINT code)

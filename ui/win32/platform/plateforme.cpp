@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace plateforme {
 
@@ -150,6 +151,20 @@ COLORREF texte_sur_fond()
     const int clarte =
         299 * GetRValue(systeme) + 587 * GetGValue(systeme) + 114 * GetBValue(systeme);
     return clarte < 128 * 1000 ? systeme : RGB(0, 0, 0);
+}
+
+double contraste(COLORREF a, COLORREF b)
+{
+    const auto luminance = [](COLORREF c) {
+        const auto canal = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * canal(GetRValue(c)) + 0.7152 * canal(GetGValue(c)) +
+               0.0722 * canal(GetBValue(c));
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 void message_erreur(HWND parent, std::wstring_view message)

@@ -40,6 +40,11 @@ HFONT police_dialogue(UINT ppp);
 // Times New Roman 15.75 pt bold (21 pixels at 96 dots per inch); the caller owns it.
 HFONT police_times_gras(UINT ppp);
 
+// The WCAG 2.1 contrast ratio of two colours, from 1 (the same) to 21 (black and white).
+double contraste(COLORREF a, COLORREF b);
+// What every text keeps against what lies behind it.
+inline constexpr double contraste_minimal = 4.5;
+
 // A text colour that reads on the pale picture: the system's window text when it is dark,
 // black under a scheme whose texts are light.
 COLORREF texte_sur_fond();

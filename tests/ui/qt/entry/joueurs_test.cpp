@@ -288,8 +288,7 @@ void PrintTo(const BoutonAuClavier &b, std::ostream *os)
     *os << b.nom;
 }
 
-class ClavierSurBouton : public FenetreJoueurs,
-                         public testing::WithParamInterface<BoutonAuClavier>
+class ClavierSurBouton : public FenetreJoueurs, public testing::WithParamInterface<BoutonAuClavier>
 {
 };
 

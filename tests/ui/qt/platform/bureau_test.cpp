@@ -124,8 +124,8 @@ TEST_P(Schemas, ErrorBoxTakesItsWindowsColoursAndFont)
 {
     const BoiteVue vue = cliquer_et_lire([this] { cliquer(corriger); });
     ASSERT_TRUE(vue.vue);
-    for (auto role : {QPalette::Window, QPalette::WindowText, QPalette::Button,
-                      QPalette::ButtonText})
+    for (auto role :
+         {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText})
         EXPECT_EQ(vue.palette.color(role), fenetre->palette().color(role)) << role;
     EXPECT_EQ(vue.police, fenetre->font());
 }

@@ -29,9 +29,8 @@ bool sous_x11()
 std::string classe_x11(const QWidget *fenetre)
 {
     QProcess xprop;
-    xprop.start(QStringLiteral("xprop"),
-                {QStringLiteral("-id"), QString::number(fenetre->winId()),
-                 QStringLiteral("WM_CLASS")});
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(fenetre->winId()),
+                                          QStringLiteral("WM_CLASS")});
     if (!xprop.waitForFinished(10000))
         return {};
     // WM_CLASS(STRING) = "instance", "class"

@@ -300,14 +300,14 @@ void PrintTo(const BoutonAuClavier &b, std::ostream *os)
     *os << b.nom;
 }
 
-class ClavierSurBouton : public FenetreJoueurs,
-                         public testing::WithParamInterface<BoutonAuClavier>
+class ClavierSurBouton : public FenetreJoueurs, public testing::WithParamInterface<BoutonAuClavier>
 {
 public:
     Etat etat() const
     {
-        return {IsWindow(hwnd) ? texte(grille_jouee) : L"", IsWindow(hwnd) ? lignes(liste).size() : 0,
-                resultats() != nullptr, IsWindow(hwnd) != FALSE};
+        return {IsWindow(hwnd) ? texte(grille_jouee) : L"",
+                IsWindow(hwnd) ? lignes(liste).size() : 0, resultats() != nullptr,
+                IsWindow(hwnd) != FALSE};
     }
 };
 
