@@ -335,6 +335,22 @@ TEST_F(Plateforme, GridRowsFillTheControlInTheSameShareAtEveryDpi)
     mesurer(96);
 }
 
+TEST(Contraste, FollowsTheWcagRatioBothWays)
+{
+    struct Cas
+    {
+        COLORREF a, b;
+        double ratio;
+    } const cas[] = {{RGB(0, 0, 0), RGB(255, 255, 255), 21.0},
+                     {RGB(119, 119, 119), RGB(255, 255, 255), 4.48},
+                     {RGB(255, 255, 225), RGB(0, 0, 0), 20.64},
+                     {RGB(51, 255, 153), RGB(51, 255, 153), 1.0}};
+    for (const auto &c : cas) {
+        EXPECT_NEAR(plateforme::contraste(c.a, c.b), c.ratio, 0.01) << std::hex << c.a;
+        EXPECT_NEAR(plateforme::contraste(c.b, c.a), c.ratio, 0.01) << std::hex << c.a;
+    }
+}
+
 TEST(Schema, LabelsOverThePictureKeepADarkTextUnderALightTextScheme)
 {
     const int element = COLOR_WINDOWTEXT;
