@@ -1,6 +1,7 @@
 // malvora.exe itself, started as a user starts it: it shows the entry window and its message loop
 // ends with the window.
 #include "joueurs.h"
+#include "lancement.h"
 
 #include <windows.h>
 
@@ -9,41 +10,6 @@
 #include <string>
 
 namespace {
-
-struct Recherche
-{
-    DWORD processus;
-    HWND fenetre;
-};
-
-// The program under test, built beside the tests; Wine shows the Unix root as drive Z:.
-std::wstring chemin_malvora()
-{
-    std::wstring chemin = L"Z:" MALVORA_EXE;
-    for (auto &c : chemin)
-        if (c == L'/')
-            c = L'\\';
-    return chemin;
-}
-
-HWND fenetre_du_processus(DWORD processus)
-{
-    Recherche recherche = {processus, nullptr};
-    EnumWindows(
-        [](HWND fenetre, LPARAM parametre) -> BOOL {
-            auto *r = reinterpret_cast<Recherche *>(parametre);
-            DWORD proprietaire = 0;
-            GetWindowThreadProcessId(fenetre, &proprietaire);
-            wchar_t classe[32] = {};
-            GetClassNameW(fenetre, classe, 32);
-            if (proprietaire != r->processus || std::wstring(classe) != L"Malvora.joueurs")
-                return TRUE;
-            r->fenetre = fenetre;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&recherche));
-    return recherche.fenetre;
-}
 
 std::wstring classe(HWND fenetre)
 {
@@ -73,19 +39,14 @@ class Programme : public testing::TestWithParam<UINT>
 
 TEST_P(Programme, StartsOnTheEntryWindowAndEndsWithIt)
 {
-    std::wstring ligne = L"\"" + chemin_malvora() + L"\"";
+    std::wstring ligne = L"\"" + chemin_windows(MALVORA_EXE) + L"\"";
     STARTUPINFOW demarrage{};
     demarrage.cb = sizeof demarrage;
     PROCESS_INFORMATION processus{};
     ASSERT_TRUE(CreateProcessW(nullptr, ligne.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                                &demarrage, &processus));
     WaitForInputIdle(processus.hProcess, 20000);
-    HWND fenetre = nullptr;
-    for (int essai = 0; essai < 400 && !fenetre; ++essai) {
-        fenetre = fenetre_du_processus(processus.dwProcessId);
-        if (!fenetre)
-            Sleep(50);
-    }
+    const HWND fenetre = fenetre_du_processus(processus.dwProcessId);
     EXPECT_NE(fenetre, nullptr);
     if (fenetre) {
         EXPECT_TRUE(IsWindowVisible(fenetre));

@@ -1,0 +1,69 @@
+cmake_minimum_required(VERSION 3.25)
+
+# Makes one Windows download, the same bytes for the same sources whenever it runs:
+#   TYPE     msi (an installer for one user, by wixl) or zip (the game to copy and run)
+#   VERSION  the version it carries; SORTIE the file to make
+#   EXE      malvora.exe; SOURCE the project's folder; TRAVAIL a scratch folder
+#   DATE     the time every file carries, in seconds since 1970
+#   WIXL, MSIBUILD, FAKETIME  the tools (msi only)
+set(ENV{SOURCE_DATE_EPOCH} "${DATE}")
+file(REMOVE_RECURSE "${TRAVAIL}")
+set(dossier "${TRAVAIL}/Malvora")
+file(MAKE_DIRECTORY "${dossier}")
+
+# Texts in Windows' line endings, so that even an old Notepad shows their lines.
+function(texte_windows source cible)
+    file(READ "${source}" contenu)
+    string(REPLACE "\r\n" "\n" contenu "${contenu}")
+    string(REPLACE "\n" "\r\n" contenu "${contenu}")
+    file(WRITE "${cible}" "${contenu}")
+endfunction()
+
+file(COPY_FILE "${EXE}" "${dossier}/malvora.exe")
+texte_windows("${SOURCE}/LICENSE" "${dossier}/LICENCE.txt")
+texte_windows("${SOURCE}/packaging/windows/LISEZMOI.txt" "${dossier}/LISEZMOI.txt")
+file(COPY_FILE "${SOURCE}/resources/malvora.ico" "${dossier}/malvora.ico")
+file(GLOB fichiers "${dossier}/*")
+foreach(fichier IN LISTS fichiers)
+    file(CHMOD "${fichier}" FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+    # touch is the only way to give a file a chosen time; the archives record it.
+    execute_process(COMMAND touch -d "@${DATE}" "${fichier}" COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+
+if(TYPE STREQUAL "zip")
+    string(TIMESTAMP date "%Y-%m-%d %H:%M:%S" UTC)
+    file(REMOVE "${SORTIE}")
+    execute_process(
+        COMMAND ${CMAKE_COMMAND} -E tar cf "${SORTIE}" --format=zip "--mtime=${date} UTC" --
+                Malvora/malvora.exe Malvora/LICENCE.txt Malvora/LISEZMOI.txt
+        WORKING_DIRECTORY "${TRAVAIL}"
+        COMMAND_ERROR_IS_FATAL ANY)
+    return()
+endif()
+
+# The product code follows the version; the package code, the version and the program: both are
+# the same for the same inputs, as Windows Installer wants, and change with them.
+set(code_mise_a_jour 5B0E8F7C-3D62-4C1A-9E57-8A41D2C6B390)
+string(UUID code_produit NAMESPACE ${code_mise_a_jour} NAME "produit ${VERSION}" TYPE SHA1 UPPER)
+file(SHA256 "${EXE}" empreinte)
+string(UUID code_paquet NAMESPACE ${code_mise_a_jour} NAME "paquet ${VERSION} ${empreinte}"
+       TYPE SHA1 UPPER)
+file(SIZE "${dossier}/malvora.exe" taille_exe)
+file(SIZE "${dossier}/LICENCE.txt" taille_licence)
+math(EXPR taille "(${taille_exe} + ${taille_licence} + 1023) / 1024")
+
+# wixl stamps the package with the time it runs and a random package code: it runs at the chosen
+# time, and msibuild then writes the package code.
+string(TIMESTAMP heure "@%Y-%m-%d %H:%M:%S" UTC)
+set(ENV{TZ} UTC)
+file(REMOVE "${SORTIE}")
+execute_process(
+    COMMAND ${FAKETIME} -f "${heure}" ${WIXL} -a x64 -D Version=${VERSION}
+            -D ProductCode=${code_produit} -D Taille=${taille} -o "${SORTIE}"
+            "${SOURCE}/packaging/windows/malvora.wxs"
+    WORKING_DIRECTORY "${dossier}"
+    COMMAND_ERROR_IS_FATAL ANY)
+execute_process(
+    COMMAND ${FAKETIME} -f "${heure}" ${MSIBUILD} "${SORTIE}"
+            -s "Malvora ${VERSION}" "The Malvora developers" "x64;1036" "{${code_paquet}}"
+    COMMAND_ERROR_IS_FATAL ANY)
