@@ -7,6 +7,7 @@ cmake_minimum_required(VERSION 3.25)
 #   DATE     the time every file carries, in seconds since 1970
 #   WIXL, MSIBUILD, FAKETIME  the tools (msi only)
 set(ENV{SOURCE_DATE_EPOCH} "${DATE}")
+set(ENV{TZ} UTC) # zip and faketime take local times
 file(REMOVE_RECURSE "${TRAVAIL}")
 set(dossier "${TRAVAIL}/Malvora")
 file(MAKE_DIRECTORY "${dossier}")
@@ -55,7 +56,6 @@ math(EXPR taille "(${taille_exe} + ${taille_licence} + 1023) / 1024")
 # wixl stamps the package with the time it runs and a random package code: it runs at the chosen
 # time, and msibuild then writes the package code.
 string(TIMESTAMP heure "@%Y-%m-%d %H:%M:%S" UTC)
-set(ENV{TZ} UTC)
 file(REMOVE "${SORTIE}")
 execute_process(
     COMMAND ${FAKETIME} -f "${heure}" ${WIXL} -a x64 -D Version=${VERSION}
