@@ -21,8 +21,14 @@ export WINEPREFIX="$PWD/$build_windows/wine"
 temporaire=$(mktemp -d)
 trap 'cmake/wine/prefixe arreter; rm -rf "$temporaire"' EXIT
 cmake/wine/prefixe preparer
-cmake/wine/lancer "$build_windows/captures_win32.exe" "Z:${temporaire//\//\\}"
-mkdir -p docs/windows
-QT_QPA_PLATFORM=offscreen "$build/tools/en_png" \
-    "$temporaire/joueurs.bmp" docs/windows/joueurs.png \
-    "$temporaire/gagnants.bmp" docs/windows/gagnants.png
+# As designed, under a dark colour scheme, and on a monitor at 150 % (144 dots per inch).
+for cas in "windows" "windows/sombre sombre" "windows/144dpi 144"; do
+    read -r dossier options <<< "$cas"
+    rm -f "$temporaire"/*.bmp
+    # shellcheck disable=SC2086
+    cmake/wine/lancer "$build_windows/captures_win32.exe" "Z:${temporaire//\//\\}" $options
+    mkdir -p "docs/$dossier"
+    QT_QPA_PLATFORM=offscreen "$build/tools/en_png" \
+        "$temporaire/joueurs.bmp" "docs/$dossier/joueurs.png" \
+        "$temporaire/gagnants.bmp" "docs/$dossier/gagnants.png"
+done

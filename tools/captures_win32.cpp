@@ -7,7 +7,9 @@
 #include <commctrl.h>
 
 #include <cstdio>
+#include <cwchar>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 namespace {
@@ -84,15 +86,59 @@ bool capturer(HWND fenetre, const std::wstring &chemin)
     return std::fclose(sortie) == 0 && ecrit;
 }
 
+// A window as a monitor of `ppp` dots per inch shows it, as Windows moves it there.
+void changer_ppp(HWND fenetre, int largeur_twips, int hauteur_twips, UINT ppp)
+{
+    RECT r = {0, 0, conception::pixels(largeur_twips, static_cast<int>(ppp)),
+              conception::pixels(hauteur_twips, static_cast<int>(ppp))};
+    AdjustWindowRectExForDpi(&r, static_cast<DWORD>(GetWindowLongPtrW(fenetre, GWL_STYLE)), FALSE,
+                             0, ppp);
+    RECT place{};
+    GetWindowRect(fenetre, &place);
+    OffsetRect(&r, place.left - r.left, place.top - r.top);
+    SendMessageW(fenetre, WM_DPICHANGED, MAKEWPARAM(ppp, ppp), reinterpret_cast<LPARAM>(&r));
+}
+
+// A dark colour scheme: light texts on dark windows, buttons and tooltips, for as long as it lives.
+class SchemaSombre
+{
+public:
+    SchemaSombre()
+    {
+        const COLORREF sombres[] = {RGB(32, 32, 32),    RGB(255, 255, 255), RGB(43, 43, 43),
+                                    RGB(255, 255, 255), RGB(0, 0, 0),       RGB(255, 255, 255),
+                                    RGB(0, 120, 215),   RGB(255, 255, 255), RGB(160, 160, 160)};
+        for (int i = 0; i < 9; ++i)
+            avant[i] = GetSysColor(elements[i]);
+        SetSysColors(9, elements, sombres);
+    }
+    ~SchemaSombre() { SetSysColors(9, elements, avant); }
+
+private:
+    static constexpr int elements[] = {COLOR_WINDOW,    COLOR_WINDOWTEXT,    COLOR_BTNFACE,
+                                       COLOR_BTNTEXT,   COLOR_INFOBK,        COLOR_INFOTEXT,
+                                       COLOR_HIGHLIGHT, COLOR_HIGHLIGHTTEXT, COLOR_GRAYTEXT};
+    COLORREF avant[9] = {};
+};
+
 } // namespace
 
+// captures_win32 FOLDER [sombre] [DPI]: under a dark scheme, at another monitor's dots per inch.
 int wmain(int argc, wchar_t *argv[])
 {
-    if (argc != 2) {
-        std::fputs("usage: captures_win32 FOLDER\n", stderr);
+    if (argc < 2) {
+        std::fputs("usage: captures_win32 FOLDER [sombre] [DPI]\n", stderr);
         return 2;
     }
     const std::wstring dossier = std::wstring(argv[1]) + L"\\";
+    UINT ppp = USER_DEFAULT_SCREEN_DPI;
+    std::optional<SchemaSombre> sombre;
+    for (int i = 2; i < argc; ++i) {
+        if (std::wstring(argv[i]) == L"sombre")
+            sombre.emplace();
+        else
+            ppp = static_cast<UINT>(std::wcstoul(argv[i], nullptr, 10));
+    }
     const INITCOMMONCONTROLSEX controles = {sizeof controles, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controles);
 
@@ -101,6 +147,8 @@ int wmain(int argc, wchar_t *argv[])
     const HWND fenetre = entree.hwnd();
     SetWindowPos(fenetre, nullptr, 40, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     ShowWindow(fenetre, SW_SHOW);
+    if (ppp != USER_DEFAULT_SCREEN_DPI)
+        changer_ppp(fenetre, conception::joueurs::largeur, conception::joueurs::hauteur, ppp);
     const HWND mel = GetDlgItem(fenetre, joueurs::id_mél);
 
     SetWindowTextW(mel, L"anne@exemple.fr");
@@ -126,7 +174,10 @@ int wmain(int argc, wchar_t *argv[])
         std::fputs("the draw showed no results window\n", stderr);
         return 1;
     }
-    ecrit = capturer(entree.fenetre_gagnants()->hwnd(), dossier + L"gagnants.bmp") && ecrit;
+    const HWND resultats = entree.fenetre_gagnants()->hwnd();
+    if (ppp != USER_DEFAULT_SCREEN_DPI)
+        changer_ppp(resultats, conception::gagnants::largeur, conception::gagnants::hauteur, ppp);
+    ecrit = capturer(resultats, dossier + L"gagnants.bmp") && ecrit;
     if (!ecrit)
         std::fputs("cannot write the pictures\n", stderr);
     return ecrit ? 0 : 1;

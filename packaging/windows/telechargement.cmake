@@ -5,7 +5,7 @@ cmake_minimum_required(VERSION 3.25)
 #   VERSION  the version it carries; SORTIE the file to make
 #   EXE      malvora.exe; SOURCE the project's folder; TRAVAIL a scratch folder
 #   DATE     the time every file carries, in seconds since 1970
-#   WIXL, MSIBUILD, FAKETIME  the tools (msi only)
+#   WIXL, MSIBUILD, FAKETIME  the tools for the msi; ZIP, Info-ZIP's zip
 set(ENV{SOURCE_DATE_EPOCH} "${DATE}")
 set(ENV{TZ} UTC) # zip and faketime take local times
 file(REMOVE_RECURSE "${TRAVAIL}")
@@ -32,10 +32,10 @@ foreach(fichier IN LISTS fichiers)
 endforeach()
 
 if(TYPE STREQUAL "zip")
-    string(TIMESTAMP date "%Y-%m-%d %H:%M:%S" UTC)
+    # -X: no Unix extra fields, whose change times no one can set; -D: no folder entries.
     file(REMOVE "${SORTIE}")
     execute_process(
-        COMMAND ${CMAKE_COMMAND} -E tar cf "${SORTIE}" --format=zip "--mtime=${date} UTC" --
+        COMMAND ${ZIP} -q -X -D -9 "${SORTIE}"
                 Malvora/malvora.exe Malvora/LICENCE.txt Malvora/LISEZMOI.txt
         WORKING_DIRECTORY "${TRAVAIL}"
         COMMAND_ERROR_IS_FATAL ANY)
