@@ -3,7 +3,7 @@ cmake_minimum_required(VERSION 3.25)
 # Fails when malvora.exe imports a DLL that a bare Windows 10 or 11 does not have, or weighs more
 # than 1.5 MB. Expects EXE and OBJDUMP (mingw-w64's objdump).
 set(systeme ADVAPI32.DLL COMCTL32.DLL COMDLG32.DLL GDI32.DLL KERNEL32.DLL MSVCRT.DLL OLE32.DLL
-            OLEAUT32.DLL SHELL32.DLL SHLWAPI.DLL USER32.DLL UXTHEME.DLL VERSION.DLL WINMM.DLL
+            OLEACC.DLL OLEAUT32.DLL SHELL32.DLL SHLWAPI.DLL USER32.DLL UXTHEME.DLL VERSION.DLL WINMM.DLL
             WS2_32.DLL)
 execute_process(COMMAND "${OBJDUMP}" -p "${EXE}" OUTPUT_VARIABLE entetes RESULT_VARIABLE resultat)
 if(NOT resultat EQUAL 0)

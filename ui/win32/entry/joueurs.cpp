@@ -155,7 +155,7 @@ bool joueurs::refuse(const Reponse &reponse)
 
 void joueurs::afficher_grille()
 {
-    SetWindowTextW(grille_jouée, plateforme::utf16(jeu.etat().texte_grille).c_str());
+    plateforme::afficher(grille_jouée, plateforme::utf16(jeu.etat().texte_grille));
 }
 
 void joueurs::numéros_Click()

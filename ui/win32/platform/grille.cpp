@@ -1,6 +1,7 @@
 #include "grille.h"
 
 #include "conception.h"
+#include "grille_accessible.h"
 #include "plateforme.h"
 
 #include <commctrl.h>
@@ -11,6 +12,7 @@
 namespace {
 
 constexpr wchar_t classe[] = L"Malvora.Grille";
+constexpr UINT message_clic = WM_APP + 1; // wParam: the cell, ligne × colonnes + colonne
 
 COLORREF couleur(std::uint32_t rrggbb)
 {
@@ -77,6 +79,30 @@ std::wstring Grille::texteCourant() const
     return textes[static_cast<std::size_t>(courante.ligne * colonnes + courante.colonne)];
 }
 
+std::wstring Grille::texte(int ligne, int colonne) const
+{
+    if (ligne < 0 || ligne >= lignes || colonne < 0 || colonne >= colonnes)
+        return {};
+    return textes[static_cast<std::size_t>(ligne * colonnes + colonne)];
+}
+
+int Grille::indexCourant() const
+{
+    return courante.valide() ? courante.ligne * colonnes + courante.colonne : -1;
+}
+
+void Grille::choisir(int ligne, int colonne)
+{
+    if (ligne >= 0 && ligne < lignes && colonne >= 0 && colonne < colonnes)
+        rendre_courante({ligne, colonne});
+}
+
+void Grille::cliquer(int ligne, int colonne)
+{
+    if (ligne >= 0 && ligne < lignes && colonne >= 0 && colonne < colonnes)
+        PostMessageW(fenetre, message_clic, static_cast<WPARAM>(ligne * colonnes + colonne), 0);
+}
+
 int Grille::largeur_pixels(int colonne) const
 {
     return plateforme::pixels(largeurs[static_cast<std::size_t>(colonne)], points_par_pouce);
@@ -126,8 +152,24 @@ bool Grille::selectionnee(Cellule c) const
 
 void Grille::rendre_courante(Cellule c)
 {
+    const bool nouvelle = !(c == courante);
     courante = ancre = fin_selection = c;
     InvalidateRect(fenetre, nullptr, FALSE);
+    if (nouvelle && c.valide()) {
+        const LONG enfant = c.ligne * colonnes + c.colonne + 1;
+        NotifyWinEvent(EVENT_OBJECT_SELECTION, fenetre, OBJID_CLIENT, enfant);
+        if (GetFocus() == fenetre)
+            NotifyWinEvent(EVENT_OBJECT_FOCUS, fenetre, OBJID_CLIENT, enfant);
+    }
+}
+
+void Grille::notifier_clic()
+{
+    NMHDR avis{};
+    avis.hwndFrom = fenetre;
+    avis.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(fenetre));
+    avis.code = NM_CLICK;
+    SendMessageW(GetParent(fenetre), WM_NOTIFY, avis.idFrom, reinterpret_cast<LPARAM>(&avis));
 }
 
 LRESULT Grille::traiter(UINT message, WPARAM wParam, LPARAM lParam)
@@ -157,10 +199,38 @@ LRESULT Grille::traiter(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS;
     case WM_SETFOCUS:
+        if (courante.valide())
+            NotifyWinEvent(EVENT_OBJECT_FOCUS, fenetre, OBJID_CLIENT,
+                           courante.ligne * colonnes + courante.colonne + 1);
+        InvalidateRect(fenetre, nullptr, FALSE);
+        return 0;
     case WM_KILLFOCUS:
     case WM_SYSCOLORCHANGE:
         InvalidateRect(fenetre, nullptr, FALSE);
         return 0;
+    case message_clic: {
+        const auto i = static_cast<int>(wParam);
+        if (i < 0 || i >= lignes * colonnes)
+            return 0;
+        SetFocus(fenetre);
+        rendre_courante({i / colonnes, i % colonnes});
+        notifier_clic();
+        return 0;
+    }
+    case WM_GETOBJECT:
+        if (static_cast<LONG>(lParam) == OBJID_CLIENT) {
+            if (!accessible)
+                accessible = new GrilleAccessible(*this);
+            return LresultFromObject(__uuidof(IAccessible), wParam, accessible);
+        }
+        break;
+    case WM_DESTROY:
+        if (accessible) {
+            accessible->deconnecter();
+            accessible->Release();
+            accessible = nullptr;
+        }
+        break;
     case WM_SETFONT:
         OnSetFont(reinterpret_cast<HFONT>(wParam));
         if (LOWORD(lParam))
@@ -279,11 +349,7 @@ void Grille::OnLButtonUp(int x, int y)
         ReleaseCapture(); // clears pressee through WM_CAPTURECHANGED
     if (!depart.valide() || !(cellule_en(x, y, false) == depart))
         return;
-    NMHDR avis{};
-    avis.hwndFrom = fenetre;
-    avis.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(fenetre));
-    avis.code = NM_CLICK;
-    SendMessageW(GetParent(fenetre), WM_NOTIFY, avis.idFrom, reinterpret_cast<LPARAM>(&avis));
+    notifier_clic();
 }
 
 void Grille::OnKeyDown(UINT touche)

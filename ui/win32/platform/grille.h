@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+class GrilleAccessible;
+
 #include <string>
 #include <vector>
 
@@ -11,7 +13,8 @@
 // scroll bar, not editable. A press makes the pressed cell current and starts a selection that a
 // drag extends; a release on the same cell sends WM_NOTIFY NM_CLICK to the parent. The arrow
 // keys move the current cell. Cells in the window colours, a selection of several cells in the
-// highlight colours, the current cell marked while the grid has the focus.
+// highlight colours, the current cell marked while the grid has the focus. Screen readers see a
+// table of cells named by their texts (GrilleAccessible), whose default action is a click.
 class Grille
 {
 public:
@@ -31,6 +34,18 @@ public:
     std::wstring texteCourant() const;
     // Where cell (ligne, colonne) lies in the control's client area.
     RECT rectCellule(int ligne, int colonne) const;
+
+    int nbLignes() const { return lignes; }
+    int nbColonnes() const { return colonnes; }
+    std::wstring texte(int ligne, int colonne) const;
+    // The current cell as ligne × colonnes + colonne; -1 when there is none.
+    int indexCourant() const;
+    // Makes a cell current, as the arrow keys do.
+    void choisir(int ligne, int colonne);
+    // Does what a click on a cell does, once the messages already queued have run: the focus, the
+    // cell current, NM_CLICK to the parent. Returns at once, so that a screen reader asking for
+    // it is not held while a box the click opens waits.
+    void cliquer(int ligne, int colonne);
 
 private:
     struct Cellule
@@ -56,6 +71,7 @@ private:
     bool selectionnee(Cellule c) const;
     int largeur_pixels(int colonne) const;
     void rendre_courante(Cellule c);
+    void notifier_clic();
 
     HWND fenetre = nullptr;
     int lignes, colonnes;
@@ -66,4 +82,5 @@ private:
     int hauteur_ligne = 16;           // the font's height and 3 pixels
     Cellule courante, ancre, pressee; // ancre: where the selection started
     Cellule fin_selection;
+    GrilleAccessible *accessible = nullptr; // one reference, from the first WM_GETOBJECT
 };

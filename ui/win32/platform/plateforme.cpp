@@ -85,6 +85,12 @@ template <typename Mesure> int avec_police(HWND liste, Mesure mesurer)
 
 } // namespace
 
+void afficher(HWND etiquette, const std::wstring &texte)
+{
+    SetWindowTextW(etiquette, texte.c_str());
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, etiquette, OBJID_CLIENT, CHILDID_SELF);
+}
+
 void ajouter_ligne(HWND liste, const std::wstring &ligne)
 {
     const LRESULT rang =

@@ -24,6 +24,8 @@ RECT rect_twips(conception::Twips place, UINT ppp);
 
 // The whole text of a window or control.
 std::wstring texte(HWND fenetre);
+// Sets a label's text and tells screen readers that what it reads changed.
+void afficher(HWND etiquette, const std::wstring &texte);
 
 // Appends a line at the end of a list box, shows it, and lets the list scroll sideways as far as
 // its longest line.

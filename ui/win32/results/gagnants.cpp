@@ -52,7 +52,7 @@ void gagnants::vider_tirage()
 void gagnants::afficher_tirage(const std::string &texte_tirage,
                                const std::vector<std::string> &lignes)
 {
-    SetWindowTextW(tirage, plateforme::utf16(texte_tirage).c_str());
+    plateforme::afficher(tirage, plateforme::utf16(texte_tirage));
     for (const auto &ligne : lignes)
         plateforme::ajouter_ligne(liste_gagnants, plateforme::utf16(ligne));
 }

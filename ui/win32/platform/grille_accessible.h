@@ -1,0 +1,68 @@
+#pragma once
+
+#include <oleacc.h>
+#include <windows.h>
+
+class Grille;
+
+// What screen readers see of the number grid, through Active Accessibility: a table whose
+// children are its cells, child id 1 + row × columns + column, each named by its number, the
+// current one selected (and focused while the grid has the focus). A cell's default action does
+// what a click on it does. The grid hands it out from WM_GETOBJECT and disconnects it when it
+// goes; from then on every call answers CO_E_OBJNOTCONNECTED.
+class GrilleAccessible final : public IAccessible
+{
+public:
+    explicit GrilleAccessible(Grille &grille);
+    void deconnecter();
+
+    // IUnknown
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void **objet) override;
+    ULONG STDMETHODCALLTYPE AddRef() override;
+    ULONG STDMETHODCALLTYPE Release() override;
+
+    // IDispatch: readers use the IAccessible methods themselves.
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT *nombre) override;
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo **) override;
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR *, UINT, LCID, DISPID *) override;
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS *, VARIANT *,
+                                     EXCEPINFO *, UINT *) override;
+
+    // IAccessible
+    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch **parent) override;
+    HRESULT STDMETHODCALLTYPE get_accChildCount(long *nombre) override;
+    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT enfant, IDispatch **objet) override;
+    HRESULT STDMETHODCALLTYPE get_accName(VARIANT enfant, BSTR *nom) override;
+    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT enfant, BSTR *valeur) override;
+    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT enfant, BSTR *description) override;
+    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT enfant, VARIANT *role) override;
+    HRESULT STDMETHODCALLTYPE get_accState(VARIANT enfant, VARIANT *etat) override;
+    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT enfant, BSTR *aide) override;
+    HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR *fichier, VARIANT enfant, long *sujet) override;
+    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT enfant, BSTR *raccourci) override;
+    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT *focus) override;
+    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT *selection) override;
+    HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT enfant, BSTR *action) override;
+    HRESULT STDMETHODCALLTYPE accSelect(long drapeaux, VARIANT enfant) override;
+    HRESULT STDMETHODCALLTYPE accLocation(long *x, long *y, long *largeur, long *hauteur,
+                                          VARIANT enfant) override;
+    HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT depart,
+                                          VARIANT *arrivee) override;
+    HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT *enfant) override;
+    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT enfant) override;
+    HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override;
+    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override;
+
+private:
+    ~GrilleAccessible();
+
+    // The cell of a child id, as an index row × columns + column; -1 for the grid itself,
+    // -2 for an id that names nothing.
+    long cellule(const VARIANT &enfant) const;
+    // The standard object of the grid's window: its parent, place and state.
+    IAccessible *standard();
+
+    LONG references = 1;
+    Grille *grille;                        // null once disconnected
+    IAccessible *objet_standard = nullptr; // owned
+};
