@@ -56,7 +56,8 @@ joueurs::joueurs(Generateur generateur)
     Label4->setBuddy(liste_joueurs);
     mél->setAccessibleName(QStringLiteral("Adresse mél du joueur"));
     numéros->setAccessibleName(QStringLiteral("Choix des numéros"));
-    grille_jouée->setAccessibleName(QStringLiteral("Grille"));
+    // Read by its text, the grid being entered; the frame's caption says what it is.
+    grille_jouée->setAccessibleDescription(texte(c::Frame1.texte));
     liste_joueurs->setAccessibleName(QStringLiteral("Liste des joueurs"));
     for (QPushButton *bouton : {Corriger, hasard, Valider, tirage, quitter})
         bouton->setAccessibleName(bouton->text());
@@ -105,7 +106,7 @@ bool joueurs::refuse(const Reponse &reponse)
 
 void joueurs::afficher_grille()
 {
-    grille_jouée->setText(QString::fromStdString(jeu.etat().texte_grille));
+    plateforme::afficher(grille_jouée, QString::fromStdString(jeu.etat().texte_grille));
 }
 
 void joueurs::numéros_Click()

@@ -1,5 +1,6 @@
 #include "fenetre.h"
 
+#include "accessibilite.h"
 #include "icone.h"
 #include "plateforme.h"
 
@@ -83,6 +84,7 @@ QPixmap pixmap_icone(int cote)
 
 Fenetre::Fenetre(const QString &nom, int largeur_twips, int hauteur_twips)
 {
+    accessibilite::installer(); // before anything asks for the window's interface
     setObjectName(nom);
     setWindowTitle(plateforme::texte(conception::titre));
     setPalette(plateforme::palette_claire(QApplication::palette()));

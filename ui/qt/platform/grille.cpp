@@ -1,7 +1,9 @@
 #include "grille.h"
 
+#include "accessibilite.h"
 #include "plateforme.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
@@ -51,6 +53,7 @@ public:
 Grille::Grille(int lignes, int colonnes, QWidget *parent)
     : QTableWidget(lignes, colonnes, parent)
 {
+    accessibilite::installer();
     setShowGrid(false); // drawn by paintEvent, one device pixel wide at every scale
     setItemDelegate(new DelegueCellule(this));
 
@@ -125,4 +128,39 @@ QString Grille::texteCourant() const
 {
     const auto *cellule = currentItem();
     return cellule ? cellule->text() : QString();
+}
+
+void Grille::cliquer(int ligne, int colonne)
+{
+    if (ligne < 0 || ligne >= rowCount() || colonne < 0 || colonne >= columnCount())
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, ligne, colonne] {
+            setFocus(Qt::OtherFocusReason);
+            setCurrentCell(ligne, colonne);
+            emit cellClicked(ligne, colonne);
+        },
+        Qt::QueuedConnection);
+}
+
+void Grille::currentChanged(const QModelIndex &courant, const QModelIndex &precedent)
+{
+    QAbstractItemView::currentChanged(courant, precedent);
+    if (!QAccessible::isActive() || !courant.isValid())
+        return;
+    const int enfant = courant.row() * columnCount() + courant.column();
+    QAccessibleEvent selection(this, QAccessible::Selection);
+    selection.setChild(enfant);
+    QAccessible::updateAccessibility(&selection);
+    if (hasFocus()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(enfant);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+void Grille::selectionChanged(const QItemSelection &choisies, const QItemSelection &quittees)
+{
+    QAbstractItemView::selectionChanged(choisies, quittees);
 }

@@ -5,7 +5,8 @@
 #include <QTableWidget>
 
 // The number grid control: fixed rows and columns of text cells, no header, no scroll bar,
-// not editable; a click makes the clicked cell current, then emits cellClicked.
+// not editable; a click makes the clicked cell current, then emits cellClicked. Screen readers
+// see a table of cells named by their texts, whose action is a click (accessibilite.h).
 class Grille : public QTableWidget
 {
     Q_OBJECT
@@ -17,6 +18,10 @@ public:
     void setTexte(int ligne, int colonne, const QString &texte);
     // Text of the current cell; empty when there is none.
     QString texteCourant() const;
+    // Does what a click on a cell does, once the events already queued have run: the focus, the
+    // cell current, cellClicked. Returns at once, so that a screen reader asking for it is not
+    // held while a box the click opens waits.
+    void cliquer(int ligne, int colonne);
 
     // The part of the control that no cell covers.
     static constexpr QRgb couleur_hors_cellules = 0xFF000000 | conception::vert_hors_cellules;
@@ -26,6 +31,10 @@ protected:
     // Grid lines on the right and bottom edge of each cell, one device pixel wide.
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // Tell screen readers of the current cell by its place among the cells alone: the table
+    // view's own events count the hidden headers in.
+    void currentChanged(const QModelIndex &courant, const QModelIndex &precedent) override;
+    void selectionChanged(const QItemSelection &choisies, const QItemSelection &quittees) override;
 
 private:
     // Rows take the default height for the grid's font: its line height and 3 pixels.

@@ -1,5 +1,6 @@
 #include "plateforme.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -85,6 +86,13 @@ QFont police_times_gras()
     police.setPixelSize(pixels(conception::taille_times));
     police.setBold(true);
     return police;
+}
+
+void afficher(QLabel *etiquette, const QString &texte)
+{
+    etiquette->setText(texte);
+    QAccessibleEvent evenement(etiquette, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&evenement);
 }
 
 void message_erreur(QWidget *parent, const QString &message)

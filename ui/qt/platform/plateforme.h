@@ -3,6 +3,7 @@
 #include "conception.h"
 
 #include <QFont>
+#include <QLabel>
 #include <QPalette>
 #include <QRect>
 #include <QString>
@@ -51,6 +52,9 @@ void cascader(QWidget *fenetre, const QWidget *depuis);
 QFont police_dialogue();
 // Times New Roman 15.75 pt bold (21 pixels at 96 dots per inch).
 QFont police_times_gras();
+
+// Sets a label's text and tells screen readers that what it reads changed.
+void afficher(QLabel *etiquette, const QString &texte);
 
 // Beep, then a modal box titled "Erreur" with the message and one OK button; returns once closed.
 void message_erreur(QWidget *parent, const QString &message);

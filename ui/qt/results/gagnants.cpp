@@ -32,7 +32,7 @@ gagnants::gagnants()
     retour = placer(new QPushButton(texte(c::retour.texte), this), c::retour);
 
     Label1->setBuddy(liste_gagnants);
-    tirage->setAccessibleName(QStringLiteral("Tirage"));
+    tirage->setAccessibleDescription(QStringLiteral("Tirage")); // read by its text, the draw
     liste_gagnants->setAccessibleName(QStringLiteral("Liste des gagnants"));
     retour->setAccessibleName(QStringLiteral("Retour"));
     setTabOrder(liste_gagnants, retour);
@@ -48,7 +48,7 @@ void gagnants::vider_tirage()
 void gagnants::afficher_tirage(const std::string &texte_tirage,
                                const std::vector<std::string> &lignes)
 {
-    tirage->setText(QString::fromStdString(texte_tirage));
+    plateforme::afficher(tirage, QString::fromStdString(texte_tirage));
     for (const auto &ligne : lignes)
         liste_gagnants->addItem(QString::fromStdString(ligne));
     liste_gagnants->scrollToBottom();

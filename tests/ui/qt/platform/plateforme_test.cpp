@@ -274,8 +274,8 @@ TEST_F(Fenetres, LabelsNameTheirControlsForScreenReaders)
     EXPECT_EQ(enfant<QLabel>("Label1")->buddy(), mel);
     EXPECT_EQ(enfant<QLabel>("Label2")->buddy(), numeros);
     EXPECT_EQ(enfant<QLabel>("Label4")->buddy(), liste);
-    for (QWidget *w : std::vector<QWidget *>{mel, numeros, grille_jouee, liste, corriger, hasard,
-                                             valider, tirage, quitter})
+    for (QWidget *w : std::vector<QWidget *>{mel, numeros, liste, corriger, hasard, valider,
+                                             tirage, quitter})
         EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
 }
 

@@ -1,0 +1,361 @@
+#include "accessibilite.h"
+
+#include "fenetre.h"
+#include "grille.h"
+
+#include <QAccessible>
+#include <QHeaderView>
+#include <QWindow>
+
+namespace accessibilite {
+
+namespace {
+
+QAccessibleInterface *fabrique(const QString &, QObject *objet)
+{
+    if (auto *grille = qobject_cast<Grille *>(objet))
+        return new GrilleAccessible(grille);
+    if (auto *fenetre = qobject_cast<Fenetre *>(objet))
+        return new QAccessibleWidget(fenetre, QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
+void installer()
+{
+    static const bool fait = [] {
+        QAccessible::installFactory(fabrique);
+        return true;
+    }();
+    Q_UNUSED(fait);
+}
+
+// ---- the grid ---------------------------------------------------------------------------
+
+GrilleAccessible::GrilleAccessible(Grille *grille)
+    : QAccessibleWidget(grille, QAccessible::Table)
+{
+}
+
+GrilleAccessible::~GrilleAccessible()
+{
+    for (QAccessible::Id id : std::as_const(cellules))
+        if (id)
+            QAccessible::deleteAccessibleInterface(id);
+}
+
+Grille *GrilleAccessible::grille() const
+{
+    return static_cast<Grille *>(widget());
+}
+
+QAccessible::Role GrilleAccessible::role() const
+{
+    return QAccessible::Table;
+}
+
+int GrilleAccessible::childCount() const
+{
+    return rowCount() * columnCount();
+}
+
+QAccessibleInterface *GrilleAccessible::child(int index) const
+{
+    if (index < 0 || index >= childCount())
+        return nullptr;
+    if (cellules.size() != childCount())
+        cellules = QList<QAccessible::Id>(childCount(), 0);
+    QAccessible::Id &id = cellules[index];
+    if (!id)
+        id = QAccessible::registerAccessibleInterface(
+            new CelluleAccessible(grille(), index / columnCount(), index % columnCount()));
+    return QAccessible::accessibleInterface(id);
+}
+
+int GrilleAccessible::indexOfChild(const QAccessibleInterface *enfant) const
+{
+    auto *cellule =
+        enfant ? const_cast<QAccessibleInterface *>(enfant)->tableCellInterface() : nullptr;
+    if (!cellule || enfant->parent() != this)
+        return -1;
+    return cellule->rowIndex() * columnCount() + cellule->columnIndex();
+}
+
+QAccessibleInterface *GrilleAccessible::childAt(int x, int y) const
+{
+    const QPoint point = grille()->viewport()->mapFromGlobal(QPoint(x, y));
+    const QModelIndex index = grille()->indexAt(point);
+    return index.isValid() ? cellAt(index.row(), index.column()) : nullptr;
+}
+
+QAccessibleInterface *GrilleAccessible::focusChild() const
+{
+    const QModelIndex courant = grille()->currentIndex();
+    return courant.isValid() ? cellAt(courant.row(), courant.column()) : nullptr;
+}
+
+void *GrilleAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TableInterface)
+        return static_cast<QAccessibleTableInterface *>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QAccessibleInterface *GrilleAccessible::caption() const
+{
+    return nullptr;
+}
+
+QAccessibleInterface *GrilleAccessible::summary() const
+{
+    return nullptr;
+}
+
+QAccessibleInterface *GrilleAccessible::cellAt(int ligne, int colonne) const
+{
+    if (ligne < 0 || ligne >= rowCount() || colonne < 0 || colonne >= columnCount())
+        return nullptr;
+    return child(ligne * columnCount() + colonne);
+}
+
+int GrilleAccessible::selectedCellCount() const
+{
+    return grille()->currentIndex().isValid() ? 1 : 0;
+}
+
+QList<QAccessibleInterface *> GrilleAccessible::selectedCells() const
+{
+    QAccessibleInterface *courante = focusChild();
+    return courante ? QList<QAccessibleInterface *>{courante} : QList<QAccessibleInterface *>{};
+}
+
+QString GrilleAccessible::columnDescription(int) const
+{
+    return {};
+}
+
+QString GrilleAccessible::rowDescription(int) const
+{
+    return {};
+}
+
+int GrilleAccessible::selectedColumnCount() const
+{
+    return 0;
+}
+
+int GrilleAccessible::selectedRowCount() const
+{
+    return 0;
+}
+
+int GrilleAccessible::columnCount() const
+{
+    return grille()->columnCount();
+}
+
+int GrilleAccessible::rowCount() const
+{
+    return grille()->rowCount();
+}
+
+QList<int> GrilleAccessible::selectedColumns() const
+{
+    return {};
+}
+
+QList<int> GrilleAccessible::selectedRows() const
+{
+    return {};
+}
+
+bool GrilleAccessible::isColumnSelected(int) const
+{
+    return false;
+}
+
+bool GrilleAccessible::isRowSelected(int) const
+{
+    return false;
+}
+
+bool GrilleAccessible::selectRow(int)
+{
+    return false;
+}
+
+bool GrilleAccessible::selectColumn(int)
+{
+    return false;
+}
+
+bool GrilleAccessible::unselectRow(int)
+{
+    return false;
+}
+
+bool GrilleAccessible::unselectColumn(int)
+{
+    return false;
+}
+
+void GrilleAccessible::modelChange(QAccessibleTableModelChangeEvent *)
+{
+    // The grid keeps its rows and columns for its whole life.
+}
+
+// ---- one cell ---------------------------------------------------------------------------
+
+CelluleAccessible::CelluleAccessible(Grille *grille, int ligne, int colonne)
+    : grille(grille)
+    , ligne(ligne)
+    , colonne(colonne)
+{
+}
+
+bool CelluleAccessible::isValid() const
+{
+    return grille && ligne < grille->rowCount() && colonne < grille->columnCount();
+}
+
+QObject *CelluleAccessible::object() const
+{
+    return nullptr;
+}
+
+QWindow *CelluleAccessible::window() const
+{
+    return grille ? grille->window()->windowHandle() : nullptr;
+}
+
+QAccessibleInterface *CelluleAccessible::parent() const
+{
+    return grille ? QAccessible::queryAccessibleInterface(grille) : nullptr;
+}
+
+QAccessibleInterface *CelluleAccessible::child(int) const
+{
+    return nullptr;
+}
+
+int CelluleAccessible::childCount() const
+{
+    return 0;
+}
+
+int CelluleAccessible::indexOfChild(const QAccessibleInterface *) const
+{
+    return -1;
+}
+
+QAccessibleInterface *CelluleAccessible::childAt(int, int) const
+{
+    return nullptr;
+}
+
+QString CelluleAccessible::text(QAccessible::Text type) const
+{
+    if (!grille || type != QAccessible::Name)
+        return {};
+    const QTableWidgetItem *cellule = grille->item(ligne, colonne);
+    return cellule ? cellule->text() : QString();
+}
+
+void CelluleAccessible::setText(QAccessible::Text, const QString &)
+{
+}
+
+QRect CelluleAccessible::rect() const
+{
+    if (!grille)
+        return {};
+    const QRect place = grille->visualRect(grille->model()->index(ligne, colonne));
+    return QRect(grille->viewport()->mapToGlobal(place.topLeft()), place.size());
+}
+
+QAccessible::Role CelluleAccessible::role() const
+{
+    return QAccessible::Cell;
+}
+
+QAccessible::State CelluleAccessible::state() const
+{
+    QAccessible::State etat;
+    if (!grille)
+        return etat;
+    etat.selectable = true;
+    etat.focusable = true;
+    if (isSelected()) {
+        etat.selected = true;
+        etat.focused = grille->hasFocus();
+    }
+    return etat;
+}
+
+void *CelluleAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TableCellInterface)
+        return static_cast<QAccessibleTableCellInterface *>(this);
+    if (type == QAccessible::ActionInterface)
+        return static_cast<QAccessibleActionInterface *>(this);
+    return nullptr;
+}
+
+bool CelluleAccessible::isSelected() const
+{
+    return grille && grille->currentRow() == ligne && grille->currentColumn() == colonne;
+}
+
+QList<QAccessibleInterface *> CelluleAccessible::columnHeaderCells() const
+{
+    return {};
+}
+
+QList<QAccessibleInterface *> CelluleAccessible::rowHeaderCells() const
+{
+    return {};
+}
+
+int CelluleAccessible::columnIndex() const
+{
+    return colonne;
+}
+
+int CelluleAccessible::rowIndex() const
+{
+    return ligne;
+}
+
+int CelluleAccessible::columnExtent() const
+{
+    return 1;
+}
+
+int CelluleAccessible::rowExtent() const
+{
+    return 1;
+}
+
+QAccessibleInterface *CelluleAccessible::table() const
+{
+    return parent();
+}
+
+QStringList CelluleAccessible::actionNames() const
+{
+    return {pressAction()};
+}
+
+void CelluleAccessible::doAction(const QString &action)
+{
+    if (grille && action == pressAction())
+        grille->cliquer(ligne, colonne);
+}
+
+QStringList CelluleAccessible::keyBindingsForAction(const QString &) const
+{
+    return {};
+}
+
+} // namespace accessibilite

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QAccessibleWidget>
+#include <QList>
+#include <QPointer>
+
+class Grille;
+
+// What screen readers see of the program's own widgets, through Qt's accessibility (AT-SPI on
+// Linux): each top-level window as a window, and the number grid as a table of its cells.
+namespace accessibilite {
+
+// Makes Qt ask this module for the interfaces of the windows and the grid; once is enough.
+void installer();
+
+// The grid: a table of rows × columns cells named by their texts, without the hidden headers;
+// the current cell selected, and focused while the grid has the focus.
+class GrilleAccessible : public QAccessibleWidget, public QAccessibleTableInterface
+{
+public:
+    explicit GrilleAccessible(Grille *grille);
+    ~GrilleAccessible() override;
+
+    QAccessible::Role role() const override;
+    int childCount() const override;
+    QAccessibleInterface *child(int index) const override;
+    int indexOfChild(const QAccessibleInterface *enfant) const override;
+    QAccessibleInterface *childAt(int x, int y) const override;
+    QAccessibleInterface *focusChild() const override;
+    void *interface_cast(QAccessible::InterfaceType type) override;
+
+    QAccessibleInterface *caption() const override;
+    QAccessibleInterface *summary() const override;
+    QAccessibleInterface *cellAt(int ligne, int colonne) const override;
+    int selectedCellCount() const override;
+    QList<QAccessibleInterface *> selectedCells() const override;
+    QString columnDescription(int colonne) const override;
+    QString rowDescription(int ligne) const override;
+    int selectedColumnCount() const override;
+    int selectedRowCount() const override;
+    int columnCount() const override;
+    int rowCount() const override;
+    QList<int> selectedColumns() const override;
+    QList<int> selectedRows() const override;
+    bool isColumnSelected(int colonne) const override;
+    bool isRowSelected(int ligne) const override;
+    bool selectRow(int ligne) override;
+    bool selectColumn(int colonne) override;
+    bool unselectRow(int ligne) override;
+    bool unselectColumn(int colonne) override;
+    void modelChange(QAccessibleTableModelChangeEvent *evenement) override;
+
+private:
+    Grille *grille() const;
+
+    mutable QList<QAccessible::Id> cellules; // made on first use, by index; 0 until then
+};
+
+// One cell: its text as its name, and "press", which does what a click on it does.
+class CelluleAccessible : public QAccessibleInterface,
+                          public QAccessibleTableCellInterface,
+                          public QAccessibleActionInterface
+{
+public:
+    CelluleAccessible(Grille *grille, int ligne, int colonne);
+
+    bool isValid() const override;
+    QObject *object() const override;
+    QWindow *window() const override;
+    QAccessibleInterface *parent() const override;
+    QAccessibleInterface *child(int index) const override;
+    int childCount() const override;
+    int indexOfChild(const QAccessibleInterface *enfant) const override;
+    QAccessibleInterface *childAt(int x, int y) const override;
+    QString text(QAccessible::Text type) const override;
+    void setText(QAccessible::Text type, const QString &texte) override;
+    QRect rect() const override;
+    QAccessible::Role role() const override;
+    QAccessible::State state() const override;
+    void *interface_cast(QAccessible::InterfaceType type) override;
+
+    bool isSelected() const override;
+    QList<QAccessibleInterface *> columnHeaderCells() const override;
+    QList<QAccessibleInterface *> rowHeaderCells() const override;
+    int columnIndex() const override;
+    int rowIndex() const override;
+    int columnExtent() const override;
+    int rowExtent() const override;
+    QAccessibleInterface *table() const override;
+
+    QStringList actionNames() const override;
+    void doAction(const QString &action) override;
+    QStringList keyBindingsForAction(const QString &action) const override;
+
+private:
+    QPointer<Grille> grille;
+    int ligne, colonne;
+};
+
+} // namespace accessibilite
