@@ -20,6 +20,17 @@ public:
         return fenetre_gagnants()->findChild<QPushButton *>(QStringLiteral("retour"));
     }
 
+    // The results window after a draw, active, with the focus on its list.
+    QWidget *resultats_actifs()
+    {
+        cliquer(tirage);
+        QWidget *resultats = fenetre_gagnants();
+        resultats->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(resultats));
+        liste_gagnants()->setFocus();
+        return resultats;
+    }
+
     void inscrire(const QString &adresse, const std::vector<int> &grille)
     {
         taper(mel, adresse);
@@ -86,11 +97,7 @@ TEST_F(Gagnants, CloseBoxHidesTheWindowLikeRetourAndKeepsItsContents)
 
 TEST_F(Gagnants, FocusMovesBetweenTheListAndRetourOnly)
 {
-    cliquer(tirage);
-    QWidget *resultats = fenetre_gagnants();
-    resultats->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(resultats));
-    liste_gagnants()->setFocus();
+    QWidget *resultats = resultats_actifs();
     QTest::keyClick(liste_gagnants(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), retour());
     QTest::keyClick(retour(), Qt::Key_Tab);
@@ -102,11 +109,7 @@ TEST_F(Gagnants, FocusMovesBetweenTheListAndRetourOnly)
 
 TEST_F(Gagnants, EnterAndEscapeLeaveRetourUnpressedSpacePressesIt)
 {
-    cliquer(tirage);
-    QWidget *resultats = fenetre_gagnants();
-    resultats->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(resultats));
-    liste_gagnants()->setFocus();
+    QWidget *resultats = resultats_actifs();
     QTest::keyClick(liste_gagnants(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), retour());
     for (Qt::Key touche : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})

@@ -7,25 +7,11 @@ set -euo pipefail
 malvora=$1
 ici=$(cd "$(dirname "$0")" && pwd)
 
-dossier=$(mktemp -d "${TMPDIR:-/tmp}/malvora-lecteur.XXXXXX")
-chmod 700 "$dossier"
-pids=()
-fin() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$dossier"
-}
-trap fin EXIT
-export XDG_RUNTIME_DIR=$dossier HOME=$dossier
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
-
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >"$dossier/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 20 -u "$fd" numero
-export DISPLAY=:$numero
+# shellcheck source=commun.sh
+. "$ici/commun.sh"
+export HOME=$dossier
+unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+demarrer_xvfb
 
 # A session bus of our own; the accessibility bus and its registry start on it.
 dbus-daemon --session --fork --nopidfile --address="unix:path=$dossier/bus" \

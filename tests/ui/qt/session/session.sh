@@ -7,20 +7,8 @@
 set -euo pipefail
 mode=$1 tests=$2 malvora=$3 identifiant=$4
 
-dossier=$(mktemp -d "${TMPDIR:-/tmp}/malvora-session.XXXXXX")
-chmod 700 "$dossier"
-pids=()
-fin() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$dossier"
-}
-trap fin EXIT
-
-export XDG_RUNTIME_DIR=$dossier
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+# shellcheck source=commun.sh
+. "$(dirname "$0")/commun.sh"
 
 # Waits up to 20 s for a command to succeed.
 attendre() {
@@ -34,11 +22,8 @@ attendre() {
 
 case $mode in
 x11)
-    exec {fd}<> <(:)
-    Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >"$dossier/xvfb.log" 2>&1 &
-    pids+=($!)
-    read -r -t 20 -u "$fd" numero
-    export DISPLAY=:$numero QT_QPA_PLATFORM=xcb
+    demarrer_xvfb
+    export QT_QPA_PLATFORM=xcb
     ;;
 wayland)
     journal=$dossier/weston.log
