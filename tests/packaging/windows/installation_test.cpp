@@ -114,7 +114,9 @@ public:
     void SetUp() override
     {
         CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-        ASSERT_TRUE(produits().empty()) << "an earlier install is still there";
+        for (const std::wstring &code : produits()) // left by a run that was cut short
+            desinstaller(code);
+        ASSERT_TRUE(produits().empty()) << "an earlier install cannot be removed";
     }
 
     void TearDown() override
