@@ -4,7 +4,6 @@
 #include "grille.h"
 
 #include <QAccessible>
-#include <QHeaderView>
 #include <QWindow>
 
 namespace accessibilite {

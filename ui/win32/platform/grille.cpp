@@ -65,7 +65,7 @@ void Grille::setLargeurColonne(int colonne, int twips)
 
 void Grille::setTexte(int ligne, int colonne, const std::wstring &texte)
 {
-    if (ligne < 0 || ligne >= lignes || colonne < 0 || colonne >= colonnes)
+    if (!existe(ligne, colonne))
         return;
     textes[static_cast<std::size_t>(ligne * colonnes + colonne)] = texte;
     const RECT r = rectCellule(ligne, colonne);
@@ -81,9 +81,14 @@ std::wstring Grille::texteCourant() const
 
 std::wstring Grille::texte(int ligne, int colonne) const
 {
-    if (ligne < 0 || ligne >= lignes || colonne < 0 || colonne >= colonnes)
+    if (!existe(ligne, colonne))
         return {};
     return textes[static_cast<std::size_t>(ligne * colonnes + colonne)];
+}
+
+bool Grille::existe(int ligne, int colonne) const
+{
+    return ligne >= 0 && ligne < lignes && colonne >= 0 && colonne < colonnes;
 }
 
 int Grille::indexCourant() const
@@ -91,15 +96,21 @@ int Grille::indexCourant() const
     return courante.valide() ? courante.ligne * colonnes + courante.colonne : -1;
 }
 
+int Grille::indexEn(POINT point) const
+{
+    const Cellule c = cellule_en(point.x, point.y, false);
+    return c.valide() ? c.ligne * colonnes + c.colonne : -1;
+}
+
 void Grille::choisir(int ligne, int colonne)
 {
-    if (ligne >= 0 && ligne < lignes && colonne >= 0 && colonne < colonnes)
+    if (existe(ligne, colonne))
         rendre_courante({ligne, colonne});
 }
 
 void Grille::cliquer(int ligne, int colonne)
 {
-    if (ligne >= 0 && ligne < lignes && colonne >= 0 && colonne < colonnes)
+    if (existe(ligne, colonne))
         PostMessageW(fenetre, message_clic, static_cast<WPARAM>(ligne * colonnes + colonne), 0);
 }
 
@@ -156,7 +167,7 @@ void Grille::rendre_courante(Cellule c)
     courante = ancre = fin_selection = c;
     InvalidateRect(fenetre, nullptr, FALSE);
     if (nouvelle && c.valide()) {
-        const LONG enfant = c.ligne * colonnes + c.colonne + 1;
+        const LONG enfant = indexCourant() + 1;
         NotifyWinEvent(EVENT_OBJECT_SELECTION, fenetre, OBJID_CLIENT, enfant);
         if (GetFocus() == fenetre)
             NotifyWinEvent(EVENT_OBJECT_FOCUS, fenetre, OBJID_CLIENT, enfant);
@@ -200,8 +211,7 @@ LRESULT Grille::traiter(UINT message, WPARAM wParam, LPARAM lParam)
         return DLGC_WANTARROWS;
     case WM_SETFOCUS:
         if (courante.valide())
-            NotifyWinEvent(EVENT_OBJECT_FOCUS, fenetre, OBJID_CLIENT,
-                           courante.ligne * colonnes + courante.colonne + 1);
+            NotifyWinEvent(EVENT_OBJECT_FOCUS, fenetre, OBJID_CLIENT, indexCourant() + 1);
         InvalidateRect(fenetre, nullptr, FALSE);
         return 0;
     case WM_KILLFOCUS:

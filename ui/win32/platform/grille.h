@@ -40,6 +40,8 @@ public:
     std::wstring texte(int ligne, int colonne) const;
     // The current cell as ligne × colonnes + colonne; -1 when there is none.
     int indexCourant() const;
+    // The cell under a point of the client area, as above; -1 outside the cells.
+    int indexEn(POINT point) const;
     // Makes a cell current, as the arrow keys do.
     void choisir(int ligne, int colonne);
     // Does what a click on a cell does, once the messages already queued have run: the focus, the
@@ -69,6 +71,7 @@ private:
     // which takes the nearest cell instead.
     Cellule cellule_en(int x, int y, bool borner) const;
     bool selectionnee(Cellule c) const;
+    bool existe(int ligne, int colonne) const;
     int largeur_pixels(int colonne) const;
     void rendre_courante(Cellule c);
     void notifier_clic();

@@ -378,15 +378,8 @@ HRESULT GrilleAccessible::accHitTest(long x, long y, VARIANT *enfant)
     GetClientRect(grille->hwnd(), &client);
     if (!PtInRect(&client, p))
         return S_FALSE;
-    for (int ligne = 0; ligne < grille->nbLignes(); ++ligne)
-        for (int colonne = 0; colonne < grille->nbColonnes(); ++colonne) {
-            const RECT r = grille->rectCellule(ligne, colonne);
-            if (PtInRect(&r, p)) {
-                *enfant = entier(ligne * grille->nbColonnes() + colonne + 1);
-                return S_OK;
-            }
-        }
-    *enfant = entier(CHILDID_SELF);
+    const int c = grille->indexEn(p);
+    *enfant = entier(c >= 0 ? c + 1 : CHILDID_SELF);
     return S_OK;
 }
 
