@@ -192,8 +192,10 @@ LRESULT Grille::traiter(UINT message, WPARAM wParam, LPARAM lParam)
         OnPaint();
         return 0;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
         OnLButtonDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return 0;
+    case WM_LBUTTONDBLCLK:
+        OnLButtonDblClk(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
         return 0;
     case WM_MOUSEMOVE:
         OnMouseMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
@@ -339,6 +341,14 @@ void Grille::OnLButtonDown(int x, int y)
     rendre_courante(c);
     pressee = c;
     SetCapture(fenetre);
+}
+
+void Grille::OnLButtonDblClk(int x, int y)
+{
+    // The second press of a double click: the first one has already clicked, so this one only
+    // presses, and its release reports nothing.
+    OnLButtonDown(x, y);
+    pressee = {};
 }
 
 void Grille::OnMouseMove(int x, int y)

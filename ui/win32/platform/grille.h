@@ -11,7 +11,8 @@ class GrilleAccessible;
 
 // The number grid control: fixed rows and columns of text cells drawn with GDI, no header, no
 // scroll bar, not editable. A press makes the pressed cell current and starts a selection that a
-// drag extends; a release on the same cell sends WM_NOTIFY NM_CLICK to the parent. The arrow
+// drag extends; a release on the same cell sends WM_NOTIFY NM_CLICK to the parent, except the
+// release that ends a double click, whose first click has already sent it. The arrow
 // keys move the current cell. Cells in the window colours, a selection of several cells in the
 // highlight colours, the current cell marked while the grid has the focus. Screen readers see a
 // table of cells named by their texts (GrilleAccessible), whose default action is a click.
@@ -62,6 +63,7 @@ private:
 
     void OnPaint();
     void OnLButtonDown(int x, int y);
+    void OnLButtonDblClk(int x, int y);
     void OnMouseMove(int x, int y);
     void OnLButtonUp(int x, int y);
     void OnKeyDown(UINT touche);

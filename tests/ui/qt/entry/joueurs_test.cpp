@@ -126,6 +126,67 @@ TEST_F(Joueurs, NumberTakenBackCanBeClickedAgainWithoutComplaint)
     EXPECT_EQ(grille_jouee->text(), QStringLiteral("12 "));
 }
 
+// ---- what the mouse does on the grid ------------------------------------
+
+// A gesture as the window system delivers it to the grid, with what it leaves in the grid text.
+struct CasGeste
+{
+    const char *nom;
+    std::vector<QTest::MouseAction> actions; // each at the centre of cell 5, but see depuis_4
+    bool depuis_4;                           // the first press lands on 4
+    const char *grille;
+    int cellules_surlignees;
+};
+
+void PrintTo(const CasGeste &cas, std::ostream *os)
+{
+    *os << cas.nom;
+}
+
+class GestesSurLaGrille : public FenetreJoueurs, public testing::WithParamInterface<CasGeste>
+{
+};
+
+TEST_P(GestesSurLaGrille, PickAtMostOnceAndNeverOpenABox)
+{
+    const auto centre = [this](int n) {
+        return numeros->visualRect(numeros->model()->index(n / 10, n % 10)).center();
+    };
+    const BoiteVue boite = cliquer_et_lire([&] {
+        bool premier = true;
+        for (const QTest::MouseAction action : GetParam().actions) {
+            const int cellule = GetParam().depuis_4 && premier ? 4 : 5;
+            premier = false;
+            QTest::mouseEvent(action, numeros->viewport(), Qt::LeftButton, {}, centre(cellule));
+        }
+        QTest::qWait(20);
+    });
+    EXPECT_FALSE(boite.vue) << boite.texte.toStdString();
+    EXPECT_EQ(grille_jouee->text(), QString::fromUtf8(GetParam().grille));
+    EXPECT_EQ(numeros->selectedItems().size(), GetParam().cellules_surlignees);
+
+    // The gesture leaves the grid ready for the next click.
+    cliquer_numero(6);
+    EXPECT_EQ(grille_jouee->text(), QString::fromUtf8(GetParam().grille) + QStringLiteral("6 "));
+}
+
+// A double click reaches a widget as press, release, press, double click, release.
+INSTANTIATE_TEST_SUITE_P(
+    Souris, GestesSurLaGrille,
+    testing::Values(CasGeste{"click", {QTest::MousePress, QTest::MouseRelease}, false, "5 ", 1},
+                    CasGeste{"doubleClickPicksOnce",
+                             {QTest::MousePress, QTest::MouseRelease, QTest::MousePress,
+                              QTest::MouseDClick, QTest::MouseRelease},
+                             false,
+                             "5 ",
+                             1},
+                    CasGeste{"releaseOnAnotherCellPicksNothing",
+                             {QTest::MousePress, QTest::MouseMove, QTest::MouseRelease},
+                             true,
+                             "",
+                             2}),
+    [](const auto &info) { return std::string(info.param.nom); });
+
 TEST_F(Joueurs, KeyboardMovesTheCurrentCellWithoutPickingANumber)
 {
     cliquer_numero(0);

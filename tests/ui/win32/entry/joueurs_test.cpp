@@ -116,13 +116,62 @@ TEST_F(Joueurs, NumberTakenBackCanBeClickedAgainWithoutComplaint)
     EXPECT_EQ(texte(grille_jouee), L"12 ");
 }
 
-TEST_F(Joueurs, ReleaseOnAnotherCellPicksNothing)
+// ---- what the mouse does on the grid ------------------------------------
+
+// A gesture as the window system delivers it to the grid, with what it leaves in the grid text.
+struct CasGeste
 {
-    glisser(4, 5);
-    EXPECT_TRUE(texte(grille_jouee).empty());
-    cliquer_numero(5);
-    EXPECT_EQ(texte(grille_jouee), L"5 ");
+    const char *nom;
+    std::vector<UINT> messages; // each at the centre of cell 5, or cell 4 for the one marked
+    bool depuis_4;              // the press lands on 4, the move and release on 5
+    const wchar_t *grille;
+};
+
+void PrintTo(const CasGeste &cas, std::ostream *os)
+{
+    *os << cas.nom;
 }
+
+class GestesSurLaGrille : public FenetreJoueurs, public testing::WithParamInterface<CasGeste>
+{
+};
+
+TEST_P(GestesSurLaGrille, PickAtMostOnceAndNeverOpenABox)
+{
+    const auto centre = [this](int n) {
+        const RECT r = fenetre->grille().rectCellule(n / 10, n % 10);
+        return MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    };
+    const BoiteVue boite = cliquer_et_lire([&] {
+        bool premier = true;
+        for (const UINT message : GetParam().messages) {
+            const int cellule = GetParam().depuis_4 && premier ? 4 : 5;
+            premier = false;
+            const WPARAM boutons = message == WM_LBUTTONUP ? 0 : static_cast<WPARAM>(MK_LBUTTON);
+            SendMessageW(numeros, message, boutons, centre(cellule));
+        }
+        traiter_messages();
+    });
+    EXPECT_FALSE(boite.vue) << plateforme::utf8(boite.texte);
+    EXPECT_EQ(texte(grille_jouee), GetParam().grille);
+
+    // The gesture leaves the grid ready for the next click.
+    cliquer_numero(6);
+    EXPECT_EQ(texte(grille_jouee), std::wstring(GetParam().grille) + L"6 ");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Souris, GestesSurLaGrille,
+    testing::Values(CasGeste{"click", {WM_LBUTTONDOWN, WM_LBUTTONUP}, false, L"5 "},
+                    CasGeste{"doubleClickPicksOnce",
+                             {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP},
+                             false,
+                             L"5 "},
+                    CasGeste{"releaseOnAnotherCellPicksNothing",
+                             {WM_LBUTTONDOWN, WM_MOUSEMOVE, WM_LBUTTONUP},
+                             true,
+                             L""}),
+    [](const auto &info) { return std::string(info.param.nom); });
 
 TEST_F(Joueurs, ArrowKeysMoveTheCurrentCellWithoutPickingANumber)
 {
