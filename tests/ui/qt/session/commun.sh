@@ -1,26 +1,78 @@
 # Sourced by the session tests: a private runtime folder, the background processes they start,
-# taken down with the folder when the test ends, and an X server of their own.
+# taken down with the folder when the test ends, and an X server of their own. On a failure the
+# test names the step it was at, the status of every process it started, and their logs.
 
 dossier=$(mktemp -d "${TMPDIR:-/tmp}/malvora-session.XXXXXX")
 chmod 700 "$dossier"
-pids=()
+pids=()   # background processes, taken down at the end in this order
+noms=()   # what each is, for the report
+etape="setting up"
+
+# Starts a command in the background with its output in "$dossier/NAME.log".
+en_fond() {
+    local nom=$1
+    shift
+    "$@" >"$dossier/$nom.log" 2>&1 &
+    pids+=($!)
+    noms+=("$nom")
+}
+
 fin() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
+    local statut=$? i pid etat
+    set +e
+    trap - EXIT
+    local rapport=()
+    for i in "${!pids[@]}"; do
+        pid=${pids[$i]}
+        if kill -0 "$pid" 2>/dev/null; then
+            etat="running"
+            kill "$pid" 2>/dev/null
+        else
+            etat="had ended"
+        fi
+        wait "$pid" 2>/dev/null
+        rapport+=("${noms[$i]:-process} (pid $pid) $etat, status $?")
     done
-    rm -rf "$dossier"
+    if [ "$statut" -ne 0 ]; then
+        echo "--- failed with status $statut while $etape" >&2
+        printf -- '--- %s\n' "${rapport[@]}" >&2
+        local journal
+        for journal in "$dossier"/*.log; do
+            [ -s "$journal" ] || continue
+            echo "--- ${journal##*/} (its last lines):" >&2
+            tail -n 40 "$journal" >&2
+        done
+    fi
+    # A process that outlives its kill may still write into the folder: try again, never fail on it.
+    for _ in 1 2 3 4 5; do
+        rm -rf "$dossier" 2>/dev/null && break
+        sleep 0.2
+    done
+    [ -d "$dossier" ] && echo "--- could not remove $dossier" >&2
+    exit "$statut"
 }
 trap fin EXIT
 export XDG_RUNTIME_DIR=$dossier
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 
-# Starts Xvfb on the first free display and exports DISPLAY.
+# Starts Xvfb on the first free display, exports DISPLAY once a client can connect to it.
 demarrer_xvfb() {
+    etape="starting Xvfb"
     local fd numero
     exec {fd}<> <(:)
-    Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >"$dossier/xvfb.log" 2>&1 &
-    pids+=($!)
-    read -r -t 20 -u "$fd" numero
+    en_fond xvfb Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp
+    if ! read -r -t 20 -u "$fd" numero; then
+        echo "Xvfb gave no display number within 20 s" >&2
+        return 1
+    fi
+    exec {fd}<&-
     export DISPLAY=:$numero
+    etape="waiting for Xvfb to answer on $DISPLAY"
+    for _ in $(seq 100); do
+        xdpyinfo >/dev/null 2>&1 && return 0
+        kill -0 "${pids[-1]}" 2>/dev/null || { echo "Xvfb ended" >&2; return 1; }
+        sleep 0.1
+    done
+    echo "Xvfb on $DISPLAY does not answer" >&2
+    return 1
 }

@@ -2,6 +2,7 @@
 grid as the reader finds them, a grid picked by the cells' actions, an e-mail typed through the
 text interface, a registration, a refusal's box, the draw, and Quitter. Exits 1 on the first
 thing that is not as it should be."""
+import os
 import sys
 import time
 
@@ -17,9 +18,22 @@ def echec(message):
     sys.exit(1)
 
 
+def jeu_en_vie():
+    pid = os.environ.get("MALVORA_PID")
+    if not pid:
+        return True
+    try:
+        os.kill(int(pid), 0)
+    except ProcessLookupError:
+        return False
+    return True
+
+
 def attendre(condition, quoi, delai=20.0):
     fin = time.monotonic() + delai
     while time.monotonic() < fin:
+        if not jeu_en_vie():
+            echec("the game ended while waiting for " + quoi)
         try:
             resultat = condition()
         except Exception:  # the tree changes under the reader while the game works

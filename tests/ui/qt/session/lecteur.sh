@@ -14,20 +14,22 @@ unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 demarrer_xvfb
 
 # A session bus of our own; the accessibility bus and its registry start on it.
-dbus-daemon --session --fork --nopidfile --address="unix:path=$dossier/bus" \
-    --print-pid=3 3>"$dossier/bus.pid" >/dev/null
-pids+=("$(cat "$dossier/bus.pid")")
+etape="starting D-Bus and the accessibility bus"
+en_fond dbus dbus-daemon --session --nofork --nopidfile --address="unix:path=$dossier/bus"
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$dossier/bus"
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$dossier/atspi.log" 2>&1 &
-pids+=($!)
+for _ in $(seq 100); do
+    [ -S "$dossier/bus" ] && break
+    sleep 0.1
+done
+en_fond atspi /usr/libexec/at-spi-bus-launcher --launch-immediately
 
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$malvora" >"$dossier/sortie" 2>&1 &
-jeu=$!
-pids+=("$jeu")
+etape="reading and playing the game (lecteur.py)"
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb en_fond jeu "$malvora"
+jeu=${pids[-1]}
 
 # Debian's Python, which has pyatspi, whatever else comes first on the path.
 statut=0
-/usr/bin/python3 "$ici/lecteur.py" || statut=$?
+MALVORA_PID=$jeu /usr/bin/python3 "$ici/lecteur.py" || statut=$?
 if [ "$statut" -eq 0 ]; then
     # The reader pressed "Quitter": the game ends by itself, with 0.
     for _ in $(seq 100); do
@@ -41,5 +43,5 @@ if [ "$statut" -eq 0 ]; then
         wait "$jeu" || { echo "the game ended with $?" >&2; statut=1; }
     fi
 fi
-[ "$statut" -eq 0 ] || { echo "--- the game printed:" >&2; cat "$dossier/sortie" >&2; }
+[ "$statut" -ne 0 ] || etape="taking the session down"
 exit "$statut"

@@ -26,10 +26,10 @@ x11)
     export QT_QPA_PLATFORM=xcb
     ;;
 wayland)
-    journal=$dossier/weston.log
-    weston --backend=headless-backend.so --socket=malvora --idle-time=0 \
-        --logger-scopes=log,proto --log="$journal" >/dev/null 2>&1 &
-    pids+=($!)
+    etape="starting weston"
+    journal=$dossier/weston-protocole.log
+    en_fond weston weston --backend=headless-backend.so --socket=malvora --idle-time=0 \
+        --logger-scopes=log,proto --log="$journal"
     attendre test -S "$dossier/malvora"
     export WAYLAND_DISPLAY=malvora QT_QPA_PLATFORM=wayland
     ;;
@@ -47,6 +47,7 @@ ids_wayland() {
     grep -c -F "set_app_id(\"$identifiant\")" "$journal" || true
 }
 
+etape="playing the windows (session_tests)"
 "$tests"
 if [ "$mode" = wayland ]; then
     avant=$(ids_wayland)
@@ -54,9 +55,9 @@ if [ "$mode" = wayland ]; then
 fi
 
 # The game itself: it opens its window, reports the id, and keeps running without a word.
-"$malvora" >"$dossier/sortie" 2>&1 &
-jeu=$!
-pids+=("$jeu")
+etape="running the game"
+en_fond jeu "$malvora"
+jeu=${pids[-1]}
 if [ "$mode" = x11 ]; then
     fenetre() { xwininfo -root -children | awk '/"Malvora"/ { print $1; exit }' | grep .; }
     attendre fenetre >/dev/null
@@ -68,10 +69,10 @@ else
     attendre nouvelle
 fi
 sleep 2
-kill -0 "$jeu" || { echo "the game ended by itself" >&2; cat "$dossier/sortie" >&2; exit 1; }
-if [ -s "$dossier/sortie" ]; then
-    echo "the game printed:" >&2
-    cat "$dossier/sortie" >&2
+kill -0 "$jeu" || { echo "the game ended by itself" >&2; exit 1; }
+if [ -s "$dossier/jeu.log" ]; then
+    echo "the game printed something (jeu.log below)" >&2
     exit 1
 fi
+etape="taking the session down"
 echo "$mode: the game played through, reported $identifiant and printed nothing"
