@@ -65,6 +65,12 @@ constexpr int numero_de_cellule(int ligne, int colonne)
 {
     return colonne + nb_colonnes * ligne;
 }
+// The cell showing number n (0 to 49), by index ligne × nb_colonnes + colonne.
+constexpr int cellule_de_numero(int n)
+{
+    return n;
+}
+static_assert(cellule_de_numero(numero_de_cellule(4, 9)) == 4 * nb_colonnes + 9);
 } // namespace joueurs
 
 // The results window, controls in focus order.

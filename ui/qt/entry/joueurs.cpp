@@ -1,14 +1,16 @@
 #include "joueurs.h"
 
+#include "annonce.h"
+#include "annonces.h"
 #include "cadre.h"
 #include "gagnants.h"
 #include "grille.h"
+#include "liste.h"
 #include "plateforme.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 
 #include <limits>
@@ -41,9 +43,10 @@ joueurs::joueurs(Generateur generateur)
     hasard = placer(new QPushButton(texte(c::hasard.texte), this), c::hasard);
     Valider = placer(new QPushButton(texte(c::Valider.texte), this), c::Valider);
     Label4 = etiquette(placer(new QLabel(texte(c::Label4.texte), this), c::Label4));
-    liste_joueurs = placer(new QListWidget(this), c::liste);
+    liste_joueurs = placer(new Liste(this), c::liste);
     tirage = placer(new QPushButton(texte(c::tirage.texte), this), c::tirage);
     quitter = placer(new QPushButton(texte(c::quitter.texte), this), c::quitter);
+    annonce = new Annonce(this);
 
     mél->setMaxLength(std::numeric_limits<int>::max()); // the e-mail is kept whole
     numéros->setFont(plateforme::police_times_gras());
@@ -106,29 +109,43 @@ bool joueurs::refuse(const Reponse &reponse)
 
 void joueurs::afficher_grille()
 {
-    plateforme::afficher(grille_jouée, QString::fromStdString(jeu.etat().texte_grille));
+    const EtatJeu &etat = jeu.etat();
+    plateforme::afficher(grille_jouée, QString::fromStdString(etat.texte_grille));
+    QList<int> choisis;
+    if (etat.joueur <= nb_joueurs_max)
+        for (int i = 1; i <= etat.nb_numeros; ++i)
+            choisis.append(c::cellule_de_numero(etat.grilles[etat.joueur][i]));
+    numéros->setCochees(choisis);
 }
 
 void joueurs::numéros_Click()
 {
+    const QString t = numéros->texteCourant();
     bool lu = false;
-    const int n = numéros->texteCourant().toInt(&lu);
+    const int n = t.toInt(&lu);
     if (!lu)
         return;
-    if (!refuse(jeu.ajouter_numero(static_cast<std::int16_t>(n))))
-        afficher_grille();
+    if (refuse(jeu.ajouter_numero(static_cast<std::int16_t>(n))))
+        return;
+    afficher_grille();
+    annonce->annoncer(
+        plateforme::texte(annonces::numero_choisi(t.toStdString(), jeu.etat().texte_grille)));
 }
 
 void joueurs::Corriger_Click()
 {
-    if (!refuse(jeu.corriger()))
-        afficher_grille();
+    if (refuse(jeu.corriger()))
+        return;
+    afficher_grille();
+    annonce->annoncer(plateforme::texte(annonces::grille(jeu.etat().texte_grille)));
 }
 
 void joueurs::hasard_Click()
 {
-    if (!refuse(jeu.au_hasard()))
-        afficher_grille();
+    if (refuse(jeu.au_hasard()))
+        return;
+    afficher_grille();
+    annonce->annoncer(plateforme::texte(annonces::grille(jeu.etat().texte_grille)));
 }
 
 void joueurs::Valider_Click()
@@ -136,11 +153,11 @@ void joueurs::Valider_Click()
     const Reponse reponse = jeu.valider(mél->text().toStdString());
     if (refuse(reponse))
         return;
-    liste_joueurs->addItem(QString::fromStdString(reponse.ligne));
-    liste_joueurs->scrollToBottom();
+    liste_joueurs->ajouter(QString::fromStdString(reponse.ligne));
     mél->setText(QString()); // with its undo history, which clear() would keep
     afficher_grille();
     mél->setFocus(); // the next player types at once
+    annonce->annoncer(plateforme::texte(annonces::inscription(reponse.ligne)));
 }
 
 void joueurs::tirage_Click()

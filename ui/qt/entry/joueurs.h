@@ -5,11 +5,12 @@
 
 #include <memory>
 
+class Annonce;
 class Cadre;
 class Grille;
+class Liste;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class gagnants;
 
@@ -54,7 +55,8 @@ private:
     QPushButton *hasard;
     QPushButton *Valider;
     QLabel *Label4;
-    QListWidget *liste_joueurs; // objectName "joueurs", like its window
+    Liste *liste_joueurs; // objectName "joueurs", like its window
     QPushButton *tirage;
     QPushButton *quitter;
+    Annonce *annonce; // what screen readers are told after each action
 };

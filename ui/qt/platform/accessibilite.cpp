@@ -1,5 +1,6 @@
 #include "accessibilite.h"
 
+#include "annonce.h"
 #include "fenetre.h"
 #include "grille.h"
 
@@ -14,6 +15,8 @@ QAccessibleInterface *fabrique(const QString &, QObject *objet)
 {
     if (auto *grille = qobject_cast<Grille *>(objet))
         return new GrilleAccessible(grille);
+    if (auto *annonce = qobject_cast<Annonce *>(objet))
+        return new QAccessibleWidget(annonce, QAccessible::Notification);
     if (auto *fenetre = qobject_cast<Fenetre *>(objet))
         return new QAccessibleWidget(fenetre, QAccessible::Window);
     return nullptr;
@@ -34,8 +37,7 @@ void installer()
 
 GrilleAccessible::GrilleAccessible(Grille *grille)
     : QAccessibleWidget(grille, QAccessible::Table)
-{
-}
+{}
 
 GrilleAccessible::~GrilleAccessible()
 {
@@ -210,8 +212,7 @@ CelluleAccessible::CelluleAccessible(Grille *grille, int ligne, int colonne)
     : grille(grille)
     , ligne(ligne)
     , colonne(colonne)
-{
-}
+{}
 
 bool CelluleAccessible::isValid() const
 {
@@ -262,8 +263,7 @@ QString CelluleAccessible::text(QAccessible::Text type) const
 }
 
 void CelluleAccessible::setText(QAccessible::Text, const QString &)
-{
-}
+{}
 
 QRect CelluleAccessible::rect() const
 {
@@ -285,6 +285,8 @@ QAccessible::State CelluleAccessible::state() const
         return etat;
     etat.selectable = true;
     etat.focusable = true;
+    etat.checkable = true;
+    etat.checked = grille->cochee(ligne, colonne);
     if (isSelected()) {
         etat.selected = true;
         etat.focused = grille->hasFocus();
@@ -341,14 +343,20 @@ QAccessibleInterface *CelluleAccessible::table() const
     return parent();
 }
 
+namespace {
+// The action by which readers know a table cell as a check box, and speak its checked state;
+// GTK's spelling, which Orca looks for, not Qt's "Toggle".
+const QString basculer = QStringLiteral("toggle");
+} // namespace
+
 QStringList CelluleAccessible::actionNames() const
 {
-    return {pressAction()};
+    return {pressAction(), basculer};
 }
 
 void CelluleAccessible::doAction(const QString &action)
 {
-    if (grille && action == pressAction())
+    if (grille && (action == pressAction() || action == basculer))
         grille->cliquer(ligne, colonne);
 }
 

@@ -11,6 +11,8 @@
 #include <QProxyStyle>
 #include <QStyledItemDelegate>
 
+#include <utility>
+
 namespace {
 
 // Paints a cell in the system window colours, or the highlight colours when it belongs to a
@@ -142,6 +144,35 @@ void Grille::cliquer(int ligne, int colonne)
             emit cellClicked(ligne, colonne);
         },
         Qt::QueuedConnection);
+}
+
+void Grille::setCochees(const QList<int> &cellules)
+{
+    QList<bool> nouvelles(rowCount() * columnCount(), false);
+    for (int i : cellules)
+        if (i >= 0 && i < nouvelles.size())
+            nouvelles[i] = true;
+    if (cochees.size() != nouvelles.size())
+        cochees = QList<bool>(nouvelles.size(), false);
+    const QList<bool> anciennes = std::exchange(cochees, nouvelles);
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(this);
+    for (int i = 0; i < nouvelles.size(); ++i) {
+        if (nouvelles[i] == anciennes[i])
+            continue;
+        QAccessible::State change;
+        change.checked = true;
+        QAccessibleStateChangeEvent evenement(table->child(i), change);
+        QAccessible::updateAccessibility(&evenement);
+    }
+}
+
+bool Grille::cochee(int ligne, int colonne) const
+{
+    const int i = ligne * columnCount() + colonne;
+    return ligne >= 0 && ligne < rowCount() && colonne >= 0 && colonne < columnCount() &&
+           i < cochees.size() && cochees[i];
 }
 
 void Grille::currentChanged(const QModelIndex &courant, const QModelIndex &precedent)

@@ -22,6 +22,10 @@ public:
     // cell current, cellClicked. Returns at once, so that a screen reader asking for it is not
     // held while a box the click opens waits.
     void cliquer(int ligne, int colonne);
+    // The cells that screen readers report checked, by index (ligne × colonnes + colonne); the
+    // others are unchecked. Their look does not change. Tells the readers of every change.
+    void setCochees(const QList<int> &cellules);
+    bool cochee(int ligne, int colonne) const;
 
     // The part of the control that no cell covers.
     static constexpr QRgb couleur_hors_cellules = 0xFF000000 | conception::vert_hors_cellules;
@@ -39,4 +43,6 @@ protected:
 private:
     // Rows take the default height for the grid's font: its line height and 3 pixels.
     void ajusterHauteurLignes();
+
+    QList<bool> cochees; // by index, all false at first
 };

@@ -1,10 +1,12 @@
 #include "gagnants.h"
 
+#include "annonce.h"
+#include "annonces.h"
+#include "liste.h"
 #include "plateforme.h"
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 
 namespace {
@@ -28,13 +30,15 @@ gagnants::gagnants()
     Label1 = etiquette_times(placer(new QLabel(texte(c::Label1.texte), this), c::Label1));
     Label2 = etiquette_times(placer(new QLabel(texte(c::Label2.texte), this), c::Label2));
     tirage = etiquette_times(placer(new QLabel(this), c::tirage));
-    liste_gagnants = placer(new QListWidget(this), c::liste);
+    liste_gagnants = placer(new Liste(this), c::liste);
     retour = placer(new QPushButton(texte(c::retour.texte), this), c::retour);
+    annonce = new Annonce(this);
 
     Label1->setBuddy(liste_gagnants);
     tirage->setAccessibleDescription(QStringLiteral("Tirage")); // read by its text, the draw
     liste_gagnants->setAccessibleName(QStringLiteral("Liste des gagnants"));
     retour->setAccessibleName(QStringLiteral("Retour"));
+    setAccessibleDescription(texte(annonces::description_resultats));
     setTabOrder(liste_gagnants, retour);
 
     connect(retour, &QPushButton::clicked, this, &gagnants::retour_Click);
@@ -50,8 +54,8 @@ void gagnants::afficher_tirage(const std::string &texte_tirage,
 {
     plateforme::afficher(tirage, QString::fromStdString(texte_tirage));
     for (const auto &ligne : lignes)
-        liste_gagnants->addItem(QString::fromStdString(ligne));
-    liste_gagnants->scrollToBottom();
+        liste_gagnants->ajouter(QString::fromStdString(ligne));
+    annonce->annoncer(plateforme::texte(annonces::tirage(texte_tirage, lignes)));
 }
 
 void gagnants::closeEvent(QCloseEvent *event)

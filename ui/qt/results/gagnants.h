@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
+class Annonce;
+class Liste;
 class QLabel;
-class QListWidget;
 class QPushButton;
 
 // The results window: the latest draw and every winner since the program started.
@@ -19,7 +20,8 @@ public:
     gagnants();
 
     void vider_tirage();
-    // Shows the draw text and appends its winners' lines below the earlier ones.
+    // Shows the draw text and appends its winners' lines below the earlier ones; screen readers
+    // are told both.
     void afficher_tirage(const std::string &texte_tirage, const std::vector<std::string> &lignes);
 
 protected:
@@ -32,6 +34,7 @@ private:
     QLabel *Label1;
     QLabel *Label2;
     QLabel *tirage;
-    QListWidget *liste_gagnants; // objectName "gagnants", like its window
+    Liste *liste_gagnants; // objectName "gagnants", like its window
     QPushButton *retour;
+    Annonce *annonce; // what screen readers are told of each draw
 };

@@ -4,7 +4,7 @@
 
 dossier=$(mktemp -d "${TMPDIR:-/tmp}/malvora-session.XXXXXX")
 chmod 700 "$dossier"
-pids=()   # background processes, taken down at the end in this order
+pids=()   # background processes, taken down at the end, the last started first
 noms=()   # what each is, for the report
 etape="setting up"
 
@@ -22,7 +22,8 @@ fin() {
     set +e
     trap - EXIT
     local rapport=()
-    for i in "${!pids[@]}"; do
+    # The last started first: the game before the servers it talks to.
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
         pid=${pids[$i]}
         if kill -0 "$pid" 2>/dev/null; then
             etat="running"
@@ -52,15 +53,19 @@ fin() {
     exit "$statut"
 }
 trap fin EXIT
-export XDG_RUNTIME_DIR=$dossier
+export XDG_RUNTIME_DIR=$dossier HOME=$dossier
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 # Starts Xvfb on the first free display, exports DISPLAY once a client can connect to it.
+# -noreset: by default the server resets when its last client leaves, forgetting the root
+# window's properties and refusing whoever connects meanwhile ("could not connect to display").
+# The check below leaves at once, and so does the accessibility bus's launcher once it has put
+# the bus's address on the root window.
 demarrer_xvfb() {
     etape="starting Xvfb"
     local fd numero
     exec {fd}<> <(:)
-    en_fond xvfb Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp
+    en_fond xvfb Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp -noreset
     if ! read -r -t 20 -u "$fd" numero; then
         echo "Xvfb gave no display number within 20 s" >&2
         return 1

@@ -9,7 +9,6 @@ ici=$(cd "$(dirname "$0")" && pwd)
 
 # shellcheck source=commun.sh
 . "$ici/commun.sh"
-export HOME=$dossier
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 demarrer_xvfb
 

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The game played with the real Orca, as a blind player plays it: an X server with a window
+# manager, a D-Bus session and the accessibility bus of the test's own, speech going to a silent
+# sound device, Orca writing what it speaks into its debug log line by line, and the game.
+# orca.py presses the keys and reads, after each step, what Orca said.
+#   orca.sh MALVORA    (with ORCA_TRANSCRIPTION=FILE, everything Orca said goes into FILE)
+set -euo pipefail
+malvora=$1
+ici=$(cd "$(dirname "$0")" && pwd)
+
+# shellcheck source=commun.sh
+. "$ici/commun.sh"
+export XDG_CONFIG_HOME=$dossier/.config XDG_CACHE_HOME=$dossier/.cache
+export XDG_DATA_HOME=$dossier/.local/share
+unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS SPEECHD_ADDRESS
+
+# Without a sound card speech-dispatcher hangs after a few sentences: speech goes nowhere instead.
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
+cat >"$HOME/.asoundrc" <<'FIN'
+pcm.!default { type null }
+FIN
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'FIN'
+AudioOutputMethod "alsa"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+FIN
+
+demarrer_xvfb
+
+etape="starting D-Bus, the accessibility bus, speech and the window manager"
+en_fond dbus dbus-daemon --session --nofork --nopidfile --address="unix:path=$dossier/bus"
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$dossier/bus"
+attendre_fichier() {
+    for _ in $(seq 200); do
+        [ -S "$1" ] && return 0
+        sleep 0.1
+    done
+    echo "gave up waiting for $1" >&2
+    return 1
+}
+attendre_fichier "$dossier/bus"
+en_fond atspi /usr/libexec/at-spi-bus-launcher --launch-immediately
+# Started here rather than by Orca, so that it is taken down with the test.
+mkdir -p "$dossier/speech-dispatcher"
+en_fond speechd speech-dispatcher --run-single --log-level 1 --timeout 0 --communication-method unix_socket \
+    --socket-path "$dossier/speech-dispatcher/speechd.sock"
+attendre_fichier "$dossier/speech-dispatcher/speechd.sock"
+en_fond openbox openbox
+
+etape="starting Orca"
+# `script` gives Orca a terminal, so that its debug log reaches orca.log line by line.
+journal=$dossier/orca.log
+en_fond orca script -q -f -c "orca --replace --debug-file=/dev/tty" /dev/null
+for _ in $(seq 200); do
+    grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$journal" 2>/dev/null && break
+    sleep 0.1
+done
+grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$journal" ||
+    { echo "Orca did not start" >&2; exit 1; }
+
+etape="playing the game with Orca (orca.py)"
+en_fond jeu env QT_QPA_PLATFORM=xcb "$malvora"
+MALVORA_PID=${pids[-1]} ORCA_JOURNAL=$journal /usr/bin/python3 "$ici/orca.py"
+etape="taking the session down"

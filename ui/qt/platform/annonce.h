@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QWidget>
+
+// Tells a screen reader what an action did, whatever has the focus and without moving it: an
+// object of the notification role that is never drawn, whose name is the message and which
+// reports itself shown each time. Each window owns one.
+class Annonce : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Annonce(QWidget *parent);
+
+    void annoncer(const QString &message);
+};
