@@ -1,5 +1,6 @@
 #include "joueurs.h"
 
+#include "annonces.h"
 #include "cadre.h"
 #include "gagnants.h"
 #include "plateforme.h"
@@ -38,6 +39,7 @@ joueurs::joueurs(Generateur generateur)
     liste_joueurs = creer_controle(WC_LISTBOXW, c::liste, liste, id_joueurs, WS_EX_CLIENTEDGE);
     tirage = creer_controle(WC_BUTTONW, c::tirage, bouton, id_tirage);
     quitter = creer_controle(WC_BUTTONW, c::quitter, bouton, id_quitter);
+    annonce = std::make_unique<Annonce>(hwnd());
 
     Edit_LimitText(mél, 0); // the e-mail is kept whole
     cadre::colorer(Frame1);
@@ -155,7 +157,18 @@ bool joueurs::refuse(const Reponse &reponse)
 
 void joueurs::afficher_grille()
 {
-    plateforme::afficher(grille_jouée, plateforme::utf16(jeu.etat().texte_grille));
+    const EtatJeu &etat = jeu.etat();
+    plateforme::afficher(grille_jouée, plateforme::utf16(etat.texte_grille));
+    std::vector<int> choisis;
+    if (etat.joueur <= nb_joueurs_max)
+        for (int i = 1; i <= etat.nb_numeros; ++i)
+            choisis.push_back(c::cellule_de_numero(etat.grilles[etat.joueur][i]));
+    numéros->setCochees(choisis);
+}
+
+void joueurs::annoncer(const std::string &message)
+{
+    annonce->annoncer(plateforme::utf16(message));
 }
 
 void joueurs::numéros_Click()
@@ -165,20 +178,26 @@ void joueurs::numéros_Click()
         texte.find_first_not_of(L"0123456789") != std::wstring::npos)
         return;
     const auto n = static_cast<std::int16_t>(std::stoi(texte));
-    if (!refuse(jeu.ajouter_numero(n)))
-        afficher_grille();
+    if (refuse(jeu.ajouter_numero(n)))
+        return;
+    afficher_grille();
+    annoncer(annonces::numero_choisi(plateforme::utf8(texte), jeu.etat().texte_grille));
 }
 
 void joueurs::Corriger_Click()
 {
-    if (!refuse(jeu.corriger()))
-        afficher_grille();
+    if (refuse(jeu.corriger()))
+        return;
+    afficher_grille();
+    annoncer(annonces::grille(jeu.etat().texte_grille));
 }
 
 void joueurs::hasard_Click()
 {
-    if (!refuse(jeu.au_hasard()))
-        afficher_grille();
+    if (refuse(jeu.au_hasard()))
+        return;
+    afficher_grille();
+    annoncer(annonces::grille(jeu.etat().texte_grille));
 }
 
 void joueurs::Valider_Click()
@@ -190,6 +209,7 @@ void joueurs::Valider_Click()
     SetWindowTextW(mél, L"");
     afficher_grille();
     SetFocus(mél); // the next player types at once
+    annoncer(annonces::inscription(reponse.ligne));
 }
 
 void joueurs::tirage_Click()

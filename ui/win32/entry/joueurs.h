@@ -1,5 +1,6 @@
 #pragma once
 
+#include "annonce.h"
 #include "fenetre.h"
 #include "grille.h"
 #include "jeu.h"
@@ -61,8 +62,10 @@ private:
 
     // Shows a refusal with the error convention; true when there was one.
     bool refuse(const Reponse &reponse);
-    // Shows the grid being entered in grille_jouée.
+    // Shows the grid being entered in grille_jouée, its numbers checked in the grid.
     void afficher_grille();
+    // Tells screen readers what an action did (UTF-8).
+    void annoncer(const std::string &message);
 
     Jeu jeu;
     std::unique_ptr<gagnants> resultats; // created hidden by the first draw
@@ -80,4 +83,5 @@ private:
     HWND liste_joueurs = nullptr; // named "joueurs" in the design, like its window
     HWND tirage = nullptr;
     HWND quitter = nullptr;
+    std::unique_ptr<Annonce> annonce; // what screen readers are told after each action
 };

@@ -26,6 +26,7 @@ Grille::Grille(int lignes, int colonnes, HWND parent, int id, const RECT &place)
     , colonnes(colonnes)
     , largeurs(static_cast<std::size_t>(colonnes), 0)
     , textes(static_cast<std::size_t>(lignes * colonnes))
+    , cochees(static_cast<std::size_t>(lignes * colonnes), false)
 {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW infos{};
@@ -112,6 +113,26 @@ void Grille::cliquer(int ligne, int colonne)
 {
     if (existe(ligne, colonne))
         PostMessageW(fenetre, message_clic, static_cast<WPARAM>(ligne * colonnes + colonne), 0);
+}
+
+void Grille::setCochees(const std::vector<int> &cellules)
+{
+    std::vector<bool> nouvelles(cochees.size(), false);
+    for (int i : cellules)
+        if (i >= 0 && static_cast<std::size_t>(i) < nouvelles.size())
+            nouvelles[static_cast<std::size_t>(i)] = true;
+    for (std::size_t i = 0; i < nouvelles.size(); ++i)
+        if (nouvelles[i] != cochees[i]) {
+            cochees[i] = nouvelles[i];
+            NotifyWinEvent(EVENT_OBJECT_STATECHANGE, fenetre, OBJID_CLIENT,
+                           static_cast<LONG>(i) + 1);
+        }
+}
+
+bool Grille::cochee(int index) const
+{
+    return index >= 0 && static_cast<std::size_t>(index) < cochees.size() &&
+           cochees[static_cast<std::size_t>(index)];
 }
 
 int Grille::largeur_pixels(int colonne) const

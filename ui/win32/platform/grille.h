@@ -15,7 +15,8 @@ class GrilleAccessible;
 // release that ends a double click, whose first click has already sent it. The arrow
 // keys move the current cell. Cells in the window colours, a selection of several cells in the
 // highlight colours, the current cell marked while the grid has the focus. Screen readers see a
-// table of cells named by their texts (GrilleAccessible), whose default action is a click.
+// table of cells named by their texts (GrilleAccessible), whose default action is a click, some of
+// them checked.
 class Grille
 {
 public:
@@ -49,6 +50,10 @@ public:
     // cell current, NM_CLICK to the parent. Returns at once, so that a screen reader asking for
     // it is not held while a box the click opens waits.
     void cliquer(int ligne, int colonne);
+    // The cells that screen readers report checked, by index as above; the others are not. Their
+    // look does not change. Tells the readers of every change.
+    void setCochees(const std::vector<int> &cellules);
+    bool cochee(int index) const;
 
 private:
     struct Cellule
@@ -83,6 +88,7 @@ private:
     UINT points_par_pouce = USER_DEFAULT_SCREEN_DPI;
     std::vector<int> largeurs;        // in twips
     std::vector<std::wstring> textes; // row by row
+    std::vector<bool> cochees;        // row by row
     HFONT police = nullptr;           // not owned
     int hauteur_ligne = 16;           // the font's height and 3 pixels
     Cellule courante, ancre, pressee; // ancre: where the selection started

@@ -204,6 +204,8 @@ HRESULT GrilleAccessible::get_accState(VARIANT enfant, VARIANT *etat)
         return s ? s->get_accState(enfant, etat) : E_FAIL;
     }
     long drapeaux = STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSABLE;
+    if (grille->cochee(static_cast<int>(c)))
+        drapeaux |= STATE_SYSTEM_CHECKED;
     if (c == grille->indexCourant()) {
         drapeaux |= STATE_SYSTEM_SELECTED;
         if (GetFocus() == grille->hwnd())

@@ -1,5 +1,7 @@
 #include "gagnants.h"
 
+#include "accessible_annote.h"
+#include "annonces.h"
 #include "plateforme.h"
 
 #include <commctrl.h>
@@ -25,9 +27,19 @@ gagnants::gagnants()
                                     WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | LBS_NOINTEGRALHEIGHT,
                                     id_gagnants, WS_EX_CLIENTEDGE);
     retour = creer_controle(WC_BUTTONW, c::retour, WS_TABSTOP | BS_PUSHBUTTON, id_retour);
+    annonce = std::make_unique<Annonce>(hwnd());
     // The draw text begins within "Tirage :"'s box: it lies above, so that label never hides it.
     SetWindowPos(tirage, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     disposer();
+}
+
+gagnants::~gagnants()
+{
+    if (accessible) {
+        accessible->deconnecter();
+        accessible->Release();
+        accessible = nullptr;
+    }
 }
 
 void gagnants::disposer()
@@ -55,6 +67,7 @@ void gagnants::afficher_tirage(const std::string &texte_tirage,
     plateforme::afficher(tirage, plateforme::utf16(texte_tirage));
     for (const auto &ligne : lignes)
         plateforme::ajouter_ligne(liste_gagnants, plateforme::utf16(ligne));
+    annonce->annoncer(plateforme::utf16(annonces::tirage(texte_tirage, lignes)));
 }
 
 LRESULT gagnants::traiter(UINT message, WPARAM wParam, LPARAM lParam)
@@ -65,6 +78,16 @@ LRESULT gagnants::traiter(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CLOSE:
         retour_Click(); // the close box hides the window, as "Retour" does
         return 0;
+    case WM_GETOBJECT:
+        // Its caption is the entry window's: the description says which window this is.
+        if (static_cast<LONG>(lParam) == OBJID_CLIENT) {
+            if (!accessible) {
+                accessible = new AccessibleAnnote(fenetre);
+                accessible->setDescription(plateforme::utf16(annonces::description_resultats));
+            }
+            return accessible->repondre(wParam);
+        }
+        break;
     }
     return Fenetre::traiter(message, wParam, lParam);
 }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "annonce.h"
 #include "fenetre.h"
 
+#include <memory>
+
 #include <string>
+
+class AccessibleAnnote;
 #include <vector>
 
 // The results window: the latest draw and every winner since the program started.
@@ -19,9 +24,11 @@ public:
     };
 
     gagnants();
+    ~gagnants() override;
 
     void vider_tirage();
-    // Shows the draw text and appends its winners' lines below the earlier ones (UTF-8).
+    // Shows the draw text and appends its winners' lines below the earlier ones (UTF-8); screen
+    // readers are told both.
     void afficher_tirage(const std::string &texte_tirage, const std::vector<std::string> &lignes);
 
 protected:
@@ -38,4 +45,6 @@ private:
     HWND tirage = nullptr;
     HWND liste_gagnants = nullptr; // named "gagnants" in the design, like its window
     HWND retour = nullptr;
+    std::unique_ptr<Annonce> annonce;       // what screen readers are told of each draw
+    AccessibleAnnote *accessible = nullptr; // the window as readers see it, from WM_GETOBJECT
 };
