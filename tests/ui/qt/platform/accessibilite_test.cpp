@@ -6,6 +6,8 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 
+#include <algorithm>
+
 namespace {
 
 // The events that tell a reader of changes need a live bridge: the session test hears them.
@@ -86,6 +88,206 @@ TEST_F(Lecteur, TheDrawIsReadFromItsLabel)
     ASSERT_NE(label, nullptr);
     EXPECT_FALSE(label->text().isEmpty());
     EXPECT_EQ(lu(label)->text(QAccessible::Name), label->text());
+}
+
+// What a reader reads of the grid's cells and of the program's announcements. The events that
+// carry them need a live bridge, which this platform has not: the Orca session test hears them.
+class Ecoute : public Lecteur
+{
+public:
+    std::vector<int> cochees() const
+    {
+        std::vector<int> cellules;
+        QAccessibleInterface *grille = lu(numeros);
+        for (int i = 0; i < grille->childCount(); ++i) {
+            const QAccessible::State etat = grille->child(i)->state();
+            EXPECT_TRUE(etat.checkable) << i;
+            if (etat.checked)
+                cellules.push_back(i);
+        }
+        return cellules;
+    }
+
+    // The last thing the entry window or the results window told the reader.
+    static QString annonce(QWidget *fenetre)
+    {
+        QWidget *objet =
+            fenetre ? fenetre->findChild<QWidget *>(QStringLiteral("annonce")) : nullptr;
+        if (!objet)
+            return QStringLiteral("<none>");
+        QAccessibleInterface *annonce_lue = lu(objet);
+        EXPECT_EQ(annonce_lue->role(), QAccessible::Notification);
+        EXPECT_FALSE(objet->isVisible()) << "it is never drawn";
+        EXPECT_EQ(objet->focusPolicy(), Qt::NoFocus);
+        return annonce_lue->text(QAccessible::Name);
+    }
+};
+
+std::vector<int> nombres_de(QString texte)
+{
+    std::vector<int> nombres;
+    for (const QString &n : texte.replace(u'-', u' ').split(u' ', Qt::SkipEmptyParts))
+        nombres.push_back(n.toInt());
+    std::sort(nombres.begin(), nombres.end());
+    return nombres;
+}
+
+TEST_F(Ecoute, PickedCellsAreCheckedUntilTheGridEmpties)
+{
+    cliquer_numeros({3, 9, 14});
+    EXPECT_EQ(cochees(), (std::vector<int>{3, 9, 14}));
+
+    cliquer(corriger);
+    EXPECT_EQ(cochees(), (std::vector<int>{3, 9}));
+
+    cliquer(hasard);
+    EXPECT_EQ(cochees(), nombres_de(grille_jouee->text()))
+        << "the random grid replaces the picked numbers";
+
+    taper(mel, QStringLiteral("anne@exemple.fr"));
+    cliquer(valider);
+    EXPECT_TRUE(cochees().empty()) << "the next player starts with an empty grid";
+
+    cliquer_numeros({5, 6});
+    cliquer(tirage);
+    EXPECT_TRUE(cochees().empty()) << "the draw drops the grid being entered";
+}
+
+TEST_F(Ecoute, CellsSayTheyCanBeToggledSoThatReadersSpeakTheirCheckedState)
+{
+    QAccessibleActionInterface *action = lu(numeros)->child(12)->actionInterface();
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->actionNames(),
+              (QStringList{QAccessibleActionInterface::pressAction(), QStringLiteral("toggle")}));
+    action->doAction(QStringLiteral("toggle"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grille_jouee->text(), QStringLiteral("12 ")) << "toggling a cell clicks it";
+}
+
+// An action, and what a reader is told after it; empty when the refusal's box says it.
+struct CasAnnonce
+{
+    const char *nom;
+    std::function<void(FenetreJoueurs &)> avant, action;
+    std::function<QString(FenetreJoueurs &)> attendue;
+};
+
+void PrintTo(const CasAnnonce &cas, std::ostream *os)
+{
+    *os << cas.nom;
+}
+
+class Annonces : public Ecoute, public testing::WithParamInterface<CasAnnonce>
+{
+};
+
+TEST_P(Annonces, EachActionIsToldAsANotificationThatNeverTakesTheFocus)
+{
+    GetParam().avant(*this);
+    const QString avant = annonce(fenetre.get());
+    const BoiteVue boite = cliquer_et_lire([&] { GetParam().action(*this); });
+    QWidget *fenetre_annonce = fenetre_gagnants() ? fenetre_gagnants() : fenetre.get();
+    if (!GetParam().attendue) {
+        EXPECT_EQ(annonce(fenetre.get()), avant) << "nothing more is told";
+        EXPECT_TRUE(boite.vue) << "a refusal is read from its box";
+        return;
+    }
+    EXPECT_FALSE(boite.vue);
+    EXPECT_EQ(annonce(fenetre_annonce), GetParam().attendue(*this));
+    EXPECT_NE(QApplication::focusWidget()->objectName(), QStringLiteral("annonce"));
+}
+
+const auto rien = [](FenetreJoueurs &) {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, Annonces,
+    testing::Values(
+        CasAnnonce{"pickSaysTheNumberAndTheGrid",
+                   [](FenetreJoueurs &f) {
+                       f.cliquer_numeros({3, 9});
+                   },
+                   [](FenetreJoueurs &f) { f.cliquer_numero(14); },
+                   [](FenetreJoueurs &) { return QStringLiteral("14. Grille : 3 9 14 "); }},
+        CasAnnonce{
+            "seventhPickSaysTheDash",
+            [](FenetreJoueurs &f) {
+                f.cliquer_numeros({3, 9, 14, 22, 31, 40});
+            },
+            [](FenetreJoueurs &f) { f.cliquer_numero(7); },
+            [](FenetreJoueurs &) { return QStringLiteral("7. Grille : 3 9 14 22 31 40 - 7"); }},
+        CasAnnonce{"takeBackSaysTheGridLeft",
+                   [](FenetreJoueurs &f) {
+                       f.cliquer_numeros({3, 9});
+                   },
+                   [](FenetreJoueurs &f) { f.cliquer(f.corriger); },
+                   [](FenetreJoueurs &) { return QStringLiteral("Grille : 3 "); }},
+        CasAnnonce{"takeBackOfTheLastNumberSaysTheGridIsEmpty",
+                   [](FenetreJoueurs &f) { f.cliquer_numero(3); },
+                   [](FenetreJoueurs &f) { f.cliquer(f.corriger); },
+                   [](FenetreJoueurs &) { return QStringLiteral("Grille vide"); }},
+        CasAnnonce{
+            "randomGridSaysTheGrid", rien, [](FenetreJoueurs &f) { f.cliquer(f.hasard); },
+            [](FenetreJoueurs &f) { return QStringLiteral("Grille : ") + f.grille_jouee->text(); }},
+        CasAnnonce{"registrationSaysTheNewLine",
+                   [](FenetreJoueurs &f) {
+                       taper(f.mel, QStringLiteral("anne@exemple.fr"));
+                       f.cliquer_numeros({3, 9, 14, 22, 31, 40, 7});
+                   },
+                   [](FenetreJoueurs &f) { f.cliquer(f.valider); },
+                   [](FenetreJoueurs &) {
+                       return QStringLiteral(
+                           "Liste des joueurs : anne@exemple.fr : 3 9 14 22 31 40 - 7");
+                   }},
+        CasAnnonce{"drawWithoutWinnersSaysSo", rien, [](FenetreJoueurs &f) { f.cliquer(f.tirage); },
+                   [](FenetreJoueurs &) {
+                       return QStringLiteral("Tirage : ") + texte_tirage(tirage_prevu(42)) +
+                              QStringLiteral(". Aucun gagnant.");
+                   }},
+        CasAnnonce{"drawSaysItsWinners",
+                   [](FenetreJoueurs &f) {
+                       for (auto [adresse, trouves] :
+                            {std::pair{"anne", 3}, std::pair{"bruno", 1}, std::pair{"chloé", 4}}) {
+                           taper(f.mel, QString::fromUtf8(adresse));
+                           f.cliquer_numeros(grille_avec(tirage_prevu(42), trouves));
+                           f.cliquer(f.valider);
+                       }
+                   },
+                   [](FenetreJoueurs &f) { f.cliquer(f.tirage); },
+                   [](FenetreJoueurs &) {
+                       return QStringLiteral("Tirage : ") + texte_tirage(tirage_prevu(42)) +
+                              QStringLiteral(". 2 gagnants : anne : 1 € ; chloé : 10 €.");
+                   }},
+        CasAnnonce{"refusalIsLeftToItsBox", rien, [](FenetreJoueurs &f) { f.cliquer(f.corriger); },
+                   nullptr}),
+    [](const auto &info) { return std::string(info.param.nom); });
+
+TEST_F(Lecteur, ListsHaveTheirNewestLineCurrentWithoutSelectingIt)
+{
+    for (const char *adresse : {"anne", "bruno", "chloé"}) {
+        taper(mel, QString::fromUtf8(adresse));
+        cliquer(hasard);
+        cliquer(valider);
+    }
+    EXPECT_EQ(liste->currentRow(), 2);
+    EXPECT_TRUE(liste->selectedItems().isEmpty()) << "nothing looks selected";
+
+    // Taking the focus keeps it there, so that a reader reads it; the arrows reach every other
+    // line, the first included.
+    liste->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(liste->currentRow(), 2);
+    EXPECT_EQ(lu(liste)->focusChild()->text(QAccessible::Name), liste->item(2)->text());
+    QTest::keyClick(liste, Qt::Key_Up);
+    QTest::keyClick(liste, Qt::Key_Up);
+    EXPECT_EQ(liste->currentRow(), 0);
+}
+
+TEST_F(Lecteur, ResultsWindowSaysWhatItIsBeyondItsCaption)
+{
+    cliquer(tirage);
+    QAccessibleInterface *resultats = lu(fenetre_gagnants());
+    EXPECT_EQ(resultats->text(QAccessible::Name), QStringLiteral("Malvora"));
+    EXPECT_EQ(resultats->text(QAccessible::Description), QStringLiteral("Résultats du tirage"));
 }
 
 } // namespace
