@@ -10,16 +10,15 @@ Liste::Liste(QWidget *parent)
 void Liste::ajouter(const QString &ligne)
 {
     addItem(ligne);
-    selectionModel()->setCurrentIndex(model()->index(count() - 1, 0),
-                                      QItemSelectionModel::NoUpdate);
     scrollToBottom();
 }
 
 void Liste::focusInEvent(QFocusEvent *event)
 {
+    // Makes a line current if none is and tells readers, but before they hear of the list itself
+    // taking the focus, which hides it: the current line's focus follows, once the events already
+    // queued have run.
     QListWidget::focusInEvent(event);
-    // Readers hear of the list taking the focus after this handler: the current line's focus
-    // follows it, once the events already queued have run.
     QMetaObject::invokeMethod(
         this,
         [this] {

@@ -2,9 +2,8 @@
 
 #include <QListWidget>
 
-// A list box of lines, unsorted, one line per item. The line added last is the current one,
-// without being selected, so that a screen reader reads it when the list takes the focus, and
-// the arrows move from it to every other line.
+// A list box of lines, unsorted, one line per item. When it takes the focus, a screen reader
+// hears which line has it (the first, until the arrows move it), so that every line is read.
 class Liste : public QListWidget
 {
     Q_OBJECT
@@ -12,7 +11,7 @@ class Liste : public QListWidget
 public:
     explicit Liste(QWidget *parent);
 
-    // Appends a line at the end, makes it current and scrolls it into view.
+    // Appends a line at the end and scrolls it into view.
     void ajouter(const QString &ligne);
 
 protected:

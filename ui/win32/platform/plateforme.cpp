@@ -98,8 +98,6 @@ void ajouter_ligne(HWND liste, const std::wstring &ligne)
     if (rang < 0)
         return;
     SendMessageW(liste, LB_SETTOPINDEX, static_cast<WPARAM>(rang), 0);
-    // The focus line, not a selection: a reader reads it when the list takes the focus.
-    SendMessageW(liste, LB_SETCARETINDEX, static_cast<WPARAM>(rang), FALSE);
     const int largeur = avec_police(liste, [&](HDC hdc) { return largeur_ligne(hdc, ligne); });
     if (largeur > SendMessageW(liste, LB_GETHORIZONTALEXTENT, 0, 0))
         SendMessageW(liste, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(largeur), 0);

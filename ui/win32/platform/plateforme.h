@@ -27,9 +27,8 @@ std::wstring texte(HWND fenetre);
 // Sets a label's text and tells screen readers that what it reads changed.
 void afficher(HWND etiquette, const std::wstring &texte);
 
-// Appends a line at the end of a list box, shows it, makes it the line that has the focus when
-// the list has it (without selecting it), and lets the list scroll sideways as far as its longest
-// line.
+// Appends a line at the end of a list box, shows it, and lets the list scroll sideways as far as
+// its longest line.
 void ajouter_ligne(HWND liste, const std::wstring &ligne);
 // Every line of a list box, in order.
 std::vector<std::wstring> lignes(HWND liste);

@@ -261,22 +261,25 @@ INSTANTIATE_TEST_SUITE_P(
                    nullptr}),
     [](const auto &info) { return std::string(info.param.nom); });
 
-TEST_F(Lecteur, ListsHaveTheirNewestLineCurrentWithoutSelectingIt)
+TEST_F(Lecteur, ListsGiveTheFocusToALineThatTheArrowsMoveToEveryOther)
 {
     for (const char *adresse : {"anne", "bruno", "chloé"}) {
         taper(mel, QString::fromUtf8(adresse));
         cliquer(hasard);
         cliquer(valider);
     }
-    EXPECT_EQ(liste->currentRow(), 2);
-    EXPECT_TRUE(liste->selectedItems().isEmpty()) << "nothing looks selected";
+    EXPECT_EQ(liste->currentRow(), -1) << "adding lines moves no focus line";
+    EXPECT_TRUE(liste->selectedItems().isEmpty());
 
-    // Taking the focus keeps it there, so that a reader reads it; the arrows reach every other
-    // line, the first included.
+    // Taking the focus gives it to the first line, which a reader reads; the arrows reach the
+    // others and come back to it.
     liste->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
+    ASSERT_EQ(liste->currentRow(), 0);
+    EXPECT_EQ(lu(liste)->focusChild()->text(QAccessible::Name), liste->item(0)->text());
+    QTest::keyClick(liste, Qt::Key_Down);
+    QTest::keyClick(liste, Qt::Key_Down);
     EXPECT_EQ(liste->currentRow(), 2);
-    EXPECT_EQ(lu(liste)->focusChild()->text(QAccessible::Name), liste->item(2)->text());
     QTest::keyClick(liste, Qt::Key_Up);
     QTest::keyClick(liste, Qt::Key_Up);
     EXPECT_EQ(liste->currentRow(), 0);

@@ -396,24 +396,25 @@ INSTANTIATE_TEST_SUITE_P(
                    nullptr}),
     [](const auto &info) { return std::string(info.param.nom); });
 
-TEST_F(Accessible, ListsHaveTheirNewestLineInFocusWithoutSelectingIt)
+TEST_F(Accessible, ListsGiveTheFocusToALineThatTheArrowsMoveToEveryOther)
 {
     for (const wchar_t *m : {L"anne", L"bruno", L"chloé"}) {
         taper(m);
         cliquer(hasard);
         cliquer(valider);
     }
-    EXPECT_EQ(SendMessageW(liste, LB_GETCARETINDEX, 0, 0), 2);
+    EXPECT_EQ(SendMessageW(liste, LB_GETCARETINDEX, 0, 0), 0) << "the first line has the focus";
     EXPECT_EQ(SendMessageW(liste, LB_GETCURSEL, 0, 0), LB_ERR) << "nothing is selected";
 
-    // The arrows go from the newest line to every other, the first included.
+    // The arrows go from it to every other line and back.
     SetFocus(liste);
     std::vector<LRESULT> atteintes;
-    for (int i = 0; i < 3; ++i) {
-        SendMessageW(liste, WM_KEYDOWN, VK_UP, 0);
+    for (const WPARAM touche : {VK_DOWN, VK_DOWN, VK_DOWN, VK_UP, VK_UP, VK_UP}) {
+        SendMessageW(liste, WM_KEYDOWN, touche, 0);
         atteintes.push_back(SendMessageW(liste, LB_GETCARETINDEX, 0, 0));
     }
-    EXPECT_NE(std::find(atteintes.begin(), atteintes.end(), 1), atteintes.end());
+    for (LRESULT ligne : {1, 2})
+        EXPECT_NE(std::find(atteintes.begin(), atteintes.end(), ligne), atteintes.end()) << ligne;
     EXPECT_EQ(atteintes.back(), 0);
 }
 
