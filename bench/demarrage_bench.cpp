@@ -1,6 +1,7 @@
 // Start-up to the first paint and peak memory of the entry window, against the floor of a bare
 // window with one line of text: each iteration starts both probes one after the other, so the
-// pairs share the machine's state, and the medians of their ratios are reported.
+// pairs share the machine's state, and the medians of their ratios are reported. The same pair
+// counted in instructions by callgrind, which the machine's load cannot move (Linux probes only).
 // Usage: demarrage_bench [--benchmark_min_time=SECONDS]; the probes sit next to it. The platform
 // (offscreen, xcb under Xvfb) is the caller's QT_QPA_PLATFORM.
 // The native Windows probes run under Wine instead when MALVORA_SONDES names their folder and
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,49 @@ void BM_DemarrageContrePlancher(benchmark::State &state)
 }
 BENCHMARK(BM_DemarrageContrePlancher)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The instructions a probe runs from its start to its end, counted by callgrind: the same count
+// for the same binaries whatever else the machine does. -1 if valgrind or the probe failed.
+double instructions(const std::string &sonde)
+{
+    const std::filesystem::path journal =
+        std::filesystem::temp_directory_path() /
+        ("malvora-" + sonde + "-" + std::to_string(getpid()) + ".callgrind");
+    const std::string chemin = (dossier / sonde).string();
+    const std::string option_journal = "--log-file=" + journal.string();
+    const pid_t enfant = fork();
+    if (enfant == 0) {
+        execlp("valgrind", "valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null",
+               option_journal.c_str(), chemin.c_str(), static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    int statut = 0;
+    waitpid(enfant, &statut, 0);
+    std::ifstream lu(journal);
+    std::string ligne;
+    double compte = -1;
+    while (std::getline(lu, ligne))
+        if (const auto ou = ligne.find("Collected : "); ou != std::string::npos)
+            compte = std::stod(ligne.substr(ou + 12));
+    std::filesystem::remove(journal);
+    return WIFEXITED(statut) && WEXITSTATUS(statut) == 0 ? compte : -1;
+}
+
+// The same pair counted in instructions: one run each is exact, so there is one iteration.
+void BM_InstructionsContrePlancher(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const double nu = instructions("sonde_nue");
+        const double jeu = instructions("sonde_joueurs");
+        if (nu < 0 || jeu < 0) {
+            state.SkipWithError("callgrind could not count a probe (is valgrind installed?)");
+            return;
+        }
+        state.counters["joueurs_Minstr"] = jeu / 1e6;
+        state.counters["plancher_Minstr"] = nu / 1e6;
+        state.counters["rapport_instructions"] = jeu / nu;
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -94,6 +139,11 @@ int main(int argc, char *argv[])
         lanceur = programme ? std::filesystem::absolute(programme).string() : "wine";
         suffixe = ".exe";
     }
+    if (lanceur.empty())
+        benchmark::RegisterBenchmark("BM_InstructionsContrePlancher", BM_InstructionsContrePlancher)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

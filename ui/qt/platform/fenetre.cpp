@@ -85,6 +85,13 @@ QPixmap pixmap_icone(int cote)
 Fenetre::Fenetre(const QString &nom, int largeur_twips, int hauteur_twips)
 {
     accessibilite::installer(); // before anything asks for the window's interface
+    // The dialog font is the program's own: what takes no font from a window takes it too, and
+    // the desktop's default font, never shown, is never loaded.
+    static const bool police_du_programme = [] {
+        QApplication::setFont(plateforme::police_dialogue());
+        return true;
+    }();
+    Q_UNUSED(police_du_programme);
     setObjectName(nom);
     setWindowTitle(plateforme::texte(conception::titre));
     setPalette(plateforme::palette_claire(QApplication::palette()));
@@ -113,7 +120,19 @@ void Fenetre::paintEvent(QPaintEvent *event)
     const QImage &image = fond(devicePixelRatioF());
     const qreal ratio = image.devicePixelRatio();
     const QRect visible = zone & QRect(QPoint(0, 0), image.deviceIndependentSize().toSize());
-    if (!visible.isEmpty())
-        peintre.drawImage(QRectF(visible), image,
-                          QRectF(visible.topLeft() * ratio, visible.size() * ratio));
+    if (visible.isEmpty())
+        return;
+    // Only the exposed part, turned into 32-bit pixels here rather than by the painter, which
+    // would convert the whole picture, in threads.
+    const QRect source(visible.topLeft() * ratio, visible.size() * ratio);
+    QImage partie(source.size(), QImage::Format_RGB32);
+    const QList<QRgb> couleurs = image.colorTable();
+    for (int y = 0; y < source.height(); ++y) {
+        const uchar *indices = image.constScanLine(source.top() + y) + source.left();
+        auto *ligne = reinterpret_cast<QRgb *>(partie.scanLine(y));
+        for (int x = 0; x < source.width(); ++x)
+            ligne[x] = couleurs[indices[x]];
+    }
+    partie.setDevicePixelRatio(ratio);
+    peintre.drawImage(QRectF(visible), partie);
 }

@@ -53,18 +53,22 @@ public:
 } // namespace
 
 Grille::Grille(int lignes, int colonnes, QWidget *parent)
-    : QTableWidget(lignes, colonnes, parent)
+    : QTableWidget(parent)
 {
     accessibilite::installer();
     setShowGrid(false); // drawn by paintEvent, one device pixel wide at every scale
     setItemDelegate(new DelegueCellule(this));
 
+    // The headers go before the rows and columns come: hidden, they are never measured, which
+    // would load their font for nothing.
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setMinimumSectionSize(1);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setRowCount(lignes);
+    setColumnCount(colonnes);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setEditTriggers(NoEditTriggers);

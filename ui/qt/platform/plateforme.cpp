@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QMessageBox>
 #include <QScreen>
 #include <QWidget>
@@ -78,10 +79,29 @@ QFont police_dialogue()
     return police;
 }
 
+namespace {
+
+// Times New Roman where it is installed, else its metric-compatible Liberation Serif, which
+// fontconfig would pick for it but only after a costly search through its fallbacks; else the
+// design's name, left to that search. Looked up once.
+QString famille_times()
+{
+    static const QString famille = [] {
+        const QStringList installees = QFontDatabase::families();
+        for (const QString &candidate :
+             {texte(conception::police_times), QStringLiteral("Liberation Serif")})
+            if (installees.contains(candidate, Qt::CaseInsensitive))
+                return candidate;
+        return texte(conception::police_times);
+    }();
+    return famille;
+}
+
+} // namespace
+
 QFont police_times_gras()
 {
-    // Resolves to the metric-compatible Liberation Serif where Times New Roman is missing.
-    QFont police(texte(conception::police_times));
+    QFont police(famille_times());
     police.setStyleHint(QFont::Serif);
     police.setPixelSize(pixels(conception::taille_times));
     police.setBold(true);
