@@ -48,9 +48,24 @@ attendre_fichier "$dossier/speech-dispatcher/speechd.sock"
 en_fond openbox openbox
 
 etape="starting Orca"
-# `script` gives Orca a terminal, so that its debug log reaches orca.log line by line.
+# Orca will not start beside another Orca of the same user, anywhere on the machine, and its
+# --replace would kill that one: the user's own screen reader is left alone, and the test skipped.
+if pgrep -u "$(id -u)" -x orca >/dev/null; then
+    echo "orca: Orca already runs for this user; the test leaves it alone and does not run"
+    exit 77
+fi
+# `script` gives Orca a terminal, so that its debug log reaches orca.log line by line. Started
+# through python3, it is not named "orca": a user's Orca started meanwhile does not see it.
 journal=$dossier/orca.log
-en_fond orca script -q -f -c "orca --replace --debug-file=/dev/tty" /dev/null
+en_fond orca script -q -f -c "/usr/bin/python3 /usr/bin/orca --debug-file=/dev/tty" /dev/null
+for _ in $(seq 50); do
+    lecteur=$(pgrep -P "${pids[-1]}" -f /usr/bin/orca || true)
+    [ -n "$lecteur" ] && break
+    sleep 0.1
+done
+[ -n "$lecteur" ] || { echo "Orca did not start" >&2; exit 1; }
+pids+=("$lecteur")
+noms+=("orca itself")
 for _ in $(seq 200); do
     grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$journal" 2>/dev/null && break
     sleep 0.1
