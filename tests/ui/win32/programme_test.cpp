@@ -37,19 +37,27 @@ HWND focus_de(DWORD fil, HWND attendue = nullptr)
     return infos.hwndFocus;
 }
 
+// Starts malvora.exe as a user does and waits until it waits for input.
+bool demarrer_jeu(PROCESS_INFORMATION &processus)
+{
+    std::wstring ligne = L"\"" + chemin_windows(MALVORA_EXE) + L"\"";
+    STARTUPINFOW demarrage{};
+    demarrage.cb = sizeof demarrage;
+    if (!CreateProcessW(nullptr, ligne.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &demarrage, &processus))
+        return false;
+    WaitForInputIdle(processus.hProcess, 20000);
+    return true;
+}
+
 class Programme : public testing::TestWithParam<UINT>
 {
 };
 
 TEST_P(Programme, StartsOnTheEntryWindowAndEndsWithIt)
 {
-    std::wstring ligne = L"\"" + chemin_windows(MALVORA_EXE) + L"\"";
-    STARTUPINFOW demarrage{};
-    demarrage.cb = sizeof demarrage;
     PROCESS_INFORMATION processus{};
-    ASSERT_TRUE(CreateProcessW(nullptr, ligne.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                               &demarrage, &processus));
-    WaitForInputIdle(processus.hProcess, 20000);
+    ASSERT_TRUE(demarrer_jeu(processus));
     const HWND fenetre = fenetre_du_processus(processus.dwProcessId);
     EXPECT_NE(fenetre, nullptr);
     if (fenetre) {
@@ -111,13 +119,8 @@ void CALLBACK entendre_alerte(HWINEVENTHOOK, DWORD, HWND fenetre, LONG objet, LO
 TEST(ProgrammeLu, AReaderInAnotherProcessPicksACellAndHearsIt)
 {
     ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
-    std::wstring ligne = L"\"" + chemin_windows(MALVORA_EXE) + L"\"";
-    STARTUPINFOW demarrage{};
-    demarrage.cb = sizeof demarrage;
     PROCESS_INFORMATION processus{};
-    ASSERT_TRUE(CreateProcessW(nullptr, ligne.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                               &demarrage, &processus));
-    WaitForInputIdle(processus.hProcess, 20000);
+    ASSERT_TRUE(demarrer_jeu(processus));
     const HWND fenetre = fenetre_du_processus(processus.dwProcessId);
     ASSERT_NE(fenetre, nullptr);
 

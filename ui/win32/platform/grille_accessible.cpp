@@ -2,55 +2,15 @@
 
 #include "grille.h"
 
-#include <string>
-
-namespace {
-
-// Every caller gets its own copy of a text.
-HRESULT texte_bstr(const std::wstring &texte, BSTR *sortie)
-{
-    if (!sortie)
-        return E_POINTER;
-    *sortie = SysAllocStringLen(texte.data(), static_cast<UINT>(texte.size()));
-    return *sortie ? S_OK : E_OUTOFMEMORY;
-}
-
-VARIANT entier(long valeur)
-{
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_I4;
-    v.lVal = valeur;
-    return v;
-}
-
-} // namespace
-
 GrilleAccessible::GrilleAccessible(Grille &grille)
-    : grille(&grille)
+    : AccessibleStandard(grille.hwnd())
+    , grille(&grille)
 {}
-
-GrilleAccessible::~GrilleAccessible()
-{
-    if (objet_standard)
-        objet_standard->Release();
-}
 
 void GrilleAccessible::deconnecter()
 {
     grille = nullptr;
-    if (objet_standard) {
-        objet_standard->Release();
-        objet_standard = nullptr;
-    }
-}
-
-IAccessible *GrilleAccessible::standard()
-{
-    if (!objet_standard && grille)
-        CreateStdAccessibleObject(grille->hwnd(), OBJID_CLIENT, __uuidof(IAccessible),
-                                  reinterpret_cast<void **>(&objet_standard));
-    return objet_standard;
+    AccessibleStandard::deconnecter();
 }
 
 long GrilleAccessible::cellule(const VARIANT &enfant) const
@@ -63,67 +23,7 @@ long GrilleAccessible::cellule(const VARIANT &enfant) const
     return enfant.lVal >= 1 && enfant.lVal <= nombre ? enfant.lVal - 1 : -2;
 }
 
-// ---- IUnknown and IDispatch ---------------------------------------------------------------
-
-HRESULT GrilleAccessible::QueryInterface(REFIID iid, void **objet)
-{
-    if (!objet)
-        return E_POINTER;
-    if (iid == IID_IUnknown || iid == IID_IDispatch || iid == __uuidof(IAccessible)) {
-        *objet = static_cast<IAccessible *>(this);
-        AddRef();
-        return S_OK;
-    }
-    *objet = nullptr;
-    return E_NOINTERFACE;
-}
-
-ULONG GrilleAccessible::AddRef()
-{
-    return static_cast<ULONG>(InterlockedIncrement(&references));
-}
-
-ULONG GrilleAccessible::Release()
-{
-    const LONG reste = InterlockedDecrement(&references);
-    if (reste == 0)
-        delete this;
-    return static_cast<ULONG>(reste);
-}
-
-HRESULT GrilleAccessible::GetTypeInfoCount(UINT *nombre)
-{
-    if (!nombre)
-        return E_POINTER;
-    *nombre = 0;
-    return S_OK;
-}
-
-HRESULT GrilleAccessible::GetTypeInfo(UINT, LCID, ITypeInfo **)
-{
-    return E_NOTIMPL;
-}
-
-HRESULT GrilleAccessible::GetIDsOfNames(REFIID, LPOLESTR *, UINT, LCID, DISPID *)
-{
-    return E_NOTIMPL;
-}
-
-HRESULT GrilleAccessible::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS *, VARIANT *, EXCEPINFO *,
-                                 UINT *)
-{
-    return E_NOTIMPL;
-}
-
 // ---- IAccessible ------------------------------------------------------------------------
-
-HRESULT GrilleAccessible::get_accParent(IDispatch **parent)
-{
-    if (!grille)
-        return CO_E_OBJNOTCONNECTED;
-    IAccessible *s = standard();
-    return s ? s->get_accParent(parent) : E_FAIL;
-}
 
 HRESULT GrilleAccessible::get_accChildCount(long *nombre)
 {
@@ -156,7 +56,7 @@ HRESULT GrilleAccessible::get_accName(VARIANT enfant, BSTR *nom)
         IAccessible *s = standard();
         return s ? s->get_accName(enfant, nom) : E_FAIL;
     }
-    return texte_bstr(grille->texte(c / grille->nbColonnes(), c % grille->nbColonnes()), nom);
+    return copie_bstr(grille->texte(c / grille->nbColonnes(), c % grille->nbColonnes()), nom);
 }
 
 HRESULT GrilleAccessible::get_accValue(VARIANT enfant, BSTR *valeur)
@@ -279,7 +179,7 @@ HRESULT GrilleAccessible::get_accDefaultAction(VARIANT enfant, BSTR *action)
     const long c = cellule(enfant);
     if (c == -2)
         return E_INVALIDARG;
-    return c == -1 ? S_FALSE : texte_bstr(L"Cliquer", action);
+    return c == -1 ? S_FALSE : copie_bstr(L"Cliquer", action);
 }
 
 HRESULT GrilleAccessible::accSelect(long drapeaux, VARIANT enfant)

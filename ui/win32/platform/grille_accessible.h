@@ -1,7 +1,6 @@
 #pragma once
 
-#include <oleacc.h>
-#include <windows.h>
+#include "accessible_standard.h"
 
 class Grille;
 
@@ -9,27 +8,15 @@ class Grille;
 // children are its cells, child id 1 + row × columns + column, each named by its number, the
 // current one selected (and focused while the grid has the focus). A cell's default action does
 // what a click on it does. The grid hands it out from WM_GETOBJECT and disconnects it when it
-// goes; from then on every call answers CO_E_OBJNOTCONNECTED.
-class GrilleAccessible final : public IAccessible
+// goes; from then on every call answers CO_E_OBJNOTCONNECTED. What it does not answer itself,
+// the window's standard object does (its parent, for one).
+class GrilleAccessible final : public AccessibleStandard
 {
 public:
     explicit GrilleAccessible(Grille &grille);
-    void deconnecter();
+    void deconnecter() override;
 
-    // IUnknown
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void **objet) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
-
-    // IDispatch: readers use the IAccessible methods themselves.
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT *nombre) override;
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo **) override;
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR *, UINT, LCID, DISPID *) override;
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS *, VARIANT *,
-                                     EXCEPINFO *, UINT *) override;
-
-    // IAccessible
-    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch **parent) override;
+    // IAccessible: the grid as a table, its cells as children
     HRESULT STDMETHODCALLTYPE get_accChildCount(long *nombre) override;
     HRESULT STDMETHODCALLTYPE get_accChild(VARIANT enfant, IDispatch **objet) override;
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT enfant, BSTR *nom) override;
@@ -54,15 +41,9 @@ public:
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override;
 
 private:
-    ~GrilleAccessible();
-
     // The cell of a child id, as an index row × columns + column; -1 for the grid itself,
     // -2 for an id that names nothing.
     long cellule(const VARIANT &enfant) const;
-    // The standard object of the grid's window: its parent, place and state.
-    IAccessible *standard();
 
-    LONG references = 1;
-    Grille *grille;                        // null once disconnected
-    IAccessible *objet_standard = nullptr; // owned
+    Grille *grille; // null once disconnected
 };
