@@ -17,6 +17,24 @@ en_fond() {
     noms+=("$nom")
 }
 
+# Whether a process still runs: not gone, and not a zombie waiting to be reaped.
+en_vie() {
+    local etat
+    etat=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1)
+    [ -n "$etat" ] && [ "$etat" != Z ]
+}
+
+# Ends a process and waits until it is gone, child or not (a grandchild, such as Orca under
+# `script`, is not ours to wait for): 5 s after the request, it is killed.
+arreter() {
+    kill "$1" 2>/dev/null || return 0
+    for _ in $(seq 50); do
+        en_vie "$1" || return 0
+        sleep 0.1
+    done
+    kill -KILL "$1" 2>/dev/null
+}
+
 fin() {
     local statut=$? i pid etat
     set +e
@@ -25,9 +43,9 @@ fin() {
     # The last started first: the game before the servers it talks to.
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
         pid=${pids[$i]}
-        if kill -0 "$pid" 2>/dev/null; then
+        if en_vie "$pid"; then
             etat="running"
-            kill "$pid" 2>/dev/null
+            arreter "$pid"
         else
             etat="had ended"
         fi
