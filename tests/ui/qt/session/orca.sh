@@ -58,8 +58,21 @@ fi
 # through python3, it is not named "orca": a user's Orca started meanwhile does not see it.
 journal=$dossier/orca.log
 en_fond orca script -q -f -c "/usr/bin/python3 /usr/bin/orca --debug-file=/dev/tty" /dev/null
+# Orca itself, below `script` and maybe a shell: ours among any others, by its ancestry.
+parent_de() { sed -n 's/^PPid:[[:space:]]*//p' "/proc/$1/status" 2>/dev/null; }
+trouver_orca() {
+    local candidat
+    for candidat in $(pgrep -f '^/usr/bin/python3 /usr/bin/orca --debug-file' || true); do
+        if [ "$(parent_de "$candidat")" = "$1" ] ||
+            [ "$(parent_de "$(parent_de "$candidat")")" = "$1" ]; then
+            echo "$candidat"
+            return
+        fi
+    done
+}
+lecteur=
 for _ in $(seq 50); do
-    lecteur=$(pgrep -P "${pids[-1]}" -f /usr/bin/orca || true)
+    lecteur=$(trouver_orca "${pids[-1]}")
     [ -n "$lecteur" ] && break
     sleep 0.1
 done
