@@ -14,6 +14,7 @@ namespace c = conception::gagnants;
 constexpr wchar_t classe[] = L"Malvora.gagnants";
 
 constexpr DWORD etiquette = WS_CLIPSIBLINGS | SS_LEFTNOWORDWRAP | SS_NOPREFIX;
+constexpr UINT message_annonce = WM_APP + 1; // tells readers of the draw shown last
 
 } // namespace
 
@@ -67,7 +68,10 @@ void gagnants::afficher_tirage(const std::string &texte_tirage,
     plateforme::afficher(tirage, plateforme::utf16(texte_tirage));
     for (const auto &ligne : lignes)
         plateforme::ajouter_ligne(liste_gagnants, plateforme::utf16(ligne));
-    annonce->annoncer(plateforme::utf16(annonces::tirage(texte_tirage, lignes)));
+    // Told once the window has come forward: readers cut short what they are saying when the
+    // foreground changes.
+    a_annoncer = plateforme::utf16(annonces::tirage(texte_tirage, lignes));
+    PostMessageW(hwnd(), message_annonce, 0, 0);
 }
 
 LRESULT gagnants::traiter(UINT message, WPARAM wParam, LPARAM lParam)
@@ -77,6 +81,9 @@ LRESULT gagnants::traiter(UINT message, WPARAM wParam, LPARAM lParam)
         HANDLE_MSG(fenetre, WM_COMMAND, OnCommand);
     case WM_CLOSE:
         retour_Click(); // the close box hides the window, as "Retour" does
+        return 0;
+    case message_annonce:
+        annonce->annoncer(a_annoncer);
         return 0;
     case WM_GETOBJECT:
         // Its caption is the entry window's: the description says which window this is.

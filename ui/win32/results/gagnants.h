@@ -46,5 +46,6 @@ private:
     HWND liste_gagnants = nullptr; // named "gagnants" in the design, like its window
     HWND retour = nullptr;
     std::unique_ptr<Annonce> annonce;       // what screen readers are told of each draw
+    std::wstring a_annoncer;                // the latest draw's, until it is told
     AccessibleAnnote *accessible = nullptr; // the window as readers see it, from WM_GETOBJECT
 };
