@@ -33,6 +33,10 @@ arreter() {
         sleep 0.1
     done
     kill -KILL "$1" 2>/dev/null
+    for _ in $(seq 50); do
+        en_vie "$1" || return 0
+        sleep 0.1
+    done
 }
 
 fin() {

@@ -50,8 +50,21 @@ en_fond openbox openbox
 etape="starting Orca"
 # Orca will not start beside another Orca of the same user, anywhere on the machine, and its
 # --replace would kill that one: the user's own screen reader is left alone, and the test skipped.
-if pgrep -u "$(id -u)" -x orca >/dev/null; then
-    echo "orca: Orca already runs for this user; the test leaves it alone and does not run"
+autre_orca() {
+    local pid
+    for pid in $(pgrep -u "$(id -u)" -x orca || true); do
+        en_vie "$pid" && return 0
+    done
+    return 1
+}
+# An Orca of an earlier test may still be winding down: it is given 10 s.
+for _ in $(seq 100); do
+    autre_orca || break
+    sleep 0.1
+done
+if autre_orca; then
+    echo "orca: Orca already runs for this user; the test leaves it alone and does not run:"
+    ps -o pid,stat,etime,args -p "$(pgrep -d, -u "$(id -u)" -x orca)"
     exit 77
 fi
 # `script` gives Orca a terminal, so that its debug log reaches orca.log line by line. Started
