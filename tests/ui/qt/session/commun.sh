@@ -24,17 +24,20 @@ en_vie() {
     [ -n "$etat" ] && [ "$etat" != Z ]
 }
 
-# Ends a process and waits until it is gone, child or not (a grandchild, such as Orca under
-# `script`, is not ours to wait for): 5 s after the request, it is killed.
+# Ends a process and waits until it is gone; 5 s after the request, it is killed. A child of
+# ours is gone once it has ended (the caller reaps it); any other, such as Orca below `script`,
+# once its parent has reaped it: left a zombie, it would still count as a running Orca.
 arreter() {
-    kill "$1" 2>/dev/null || return 0
-    for _ in $(seq 50); do
-        en_vie "$1" || return 0
-        sleep 0.1
-    done
-    kill -KILL "$1" 2>/dev/null
-    for _ in $(seq 50); do
-        en_vie "$1" || return 0
+    local pid=$1 enfant=false i
+    [ "$(sed -n 's/^PPid:[[:space:]]*//p' "/proc/$pid/status" 2>/dev/null)" = "$$" ] && enfant=true
+    kill "$pid" 2>/dev/null || return 0
+    for i in $(seq 100); do
+        if $enfant; then
+            en_vie "$pid" || return 0
+        else
+            [ -e "/proc/$pid" ] || return 0
+        fi
+        [ "$i" -eq 50 ] && kill -KILL "$pid" 2>/dev/null
         sleep 0.1
     done
 }

@@ -57,9 +57,10 @@ autre_orca() {
     done
     return 1
 }
-# An Orca of an earlier test may still be winding down: it is given 10 s.
+# An Orca of an earlier test may still be winding down, or not yet reaped (Orca counts those
+# too): it is given 10 s.
 for _ in $(seq 100); do
-    autre_orca || break
+    pgrep -u "$(id -u)" -x orca >/dev/null || break
     sleep 0.1
 done
 if autre_orca; then
