@@ -8,6 +8,9 @@ cmake_minimum_required(VERSION 3.25)
 #   WIXL, MSIBUILD, FAKETIME  the tools for the msi; ZIP, Info-ZIP's zip
 set(ENV{SOURCE_DATE_EPOCH} "${DATE}")
 set(ENV{TZ} UTC) # zip and faketime take local times
+# Newer libfaketime also shifts the times that stat() reports, by the gap between the faked clock
+# and the real one, which would make the files' recorded times depend on when the build ran.
+set(ENV{NO_FAKE_STAT} 1)
 file(REMOVE_RECURSE "${TRAVAIL}")
 set(dossier "${TRAVAIL}/Malvora")
 file(MAKE_DIRECTORY "${dossier}")
