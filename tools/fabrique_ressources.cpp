@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -36,14 +35,59 @@ int decalage(int colonne)
     return colonne < 2 ? 1 : colonne < 6 ? 2 : 0;
 }
 
+// The euro sign of Liberation Serif Bold 1.07.4 (SIL Open Font License 1.1) at 200 pixels to the
+// em, in 1/128 pixel, y down from the baseline: each contour begins with its first point, then runs
+// through straight lines and quadratic curves (end point, then control point). Kept here, not read
+// from the installed font, so that the pictures stay the same whatever version of it is installed.
+enum Forme { Debut, Droite, Courbe };
+struct Trait
+{
+    Forme forme;
+    QPoint point;
+    QPoint controle = {};
+};
+constexpr Trait contour_euro[] = {
+    {Debut, {326, -7426}}, {Droite, {1700, -7426}}, {Courbe, {1682, -7838}, {1688, -7600}},
+    {Courbe, {1676, -8262}, {1676, -8076}}, {Courbe, {1676, -8731}, {1676, -8512}},
+    {Courbe, {1700, -9226}, {1676, -8950}}, {Droite, {326, -9226}}, {Droite, {326, -10488}},
+    {Droite, {1800, -10488}}, {Courbe, {3800, -15375}, {2188, -13800}},
+    {Courbe, {8162, -16950}, {5412, -16950}}, {Courbe, {9344, -16925}, {8812, -16950}},
+    {Courbe, {10351, -16844}, {9876, -16900}}, {Courbe, {11282, -16713}, {10826, -16788}},
+    {Courbe, {12238, -16538}, {11738, -16638}}, {Droite, {12288, -12976}},
+    {Droite, {11176, -12976}}, {Droite, {10826, -14850}}, {Courbe, {9732, -15450}, {10326, -15238}},
+    {Courbe, {8476, -15662}, {9138, -15662}}, {Courbe, {7331, -15387}, {7850, -15662}},
+    {Courbe, {6412, -14494}, {6812, -15112}}, {Courbe, {5744, -12894}, {6012, -13876}},
+    {Courbe, {5376, -10488}, {5476, -11912}}, {Droite, {8926, -10488}}, {Droite, {8926, -9226}},
+    {Droite, {5338, -9226}}, {Courbe, {5300, -8338}, {5300, -8850}},
+    {Courbe, {5306, -7851}, {5300, -8126}}, {Courbe, {5338, -7426}, {5312, -7576}},
+    {Droite, {8926, -7426}}, {Droite, {8926, -6162}}, {Droite, {5376, -6162}},
+    {Courbe, {6444, -2300}, {5588, -3562}}, {Courbe, {8576, -1038}, {7300, -1038}},
+    {Courbe, {10069, -1338}, {9450, -1038}}, {Courbe, {11050, -2038}, {10688, -1638}},
+    {Droite, {11400, -4100}}, {Droite, {12512, -4100}}, {Droite, {12462, -376}},
+    {Courbe, {10600, 62}, {11650, -126}}, {Courbe, {8262, 250}, {9550, 250}},
+    {Courbe, {5750, -181}, {6862, 250}}, {Courbe, {3825, -1431}, {4638, -612}},
+    {Courbe, {2500, -3444}, {3012, -2250}}, {Courbe, {1800, -6162}, {1988, -4638}},
+    {Droite, {326, -6162}}, {Droite, {326, -7426}},
+};
+
 // A bold upright euro sign filling the box exactly.
 QPainterPath euro(QRectF boite)
 {
-    QFont police(QStringLiteral("Liberation Serif"));
-    police.setBold(true);
-    police.setPixelSize(200);
+    const auto en_pixels = [](QPoint p) { return QPointF(p.x() / 128.0, p.y() / 128.0); };
     QPainterPath glyphe;
-    glyphe.addText(0, 0, police, QString(QChar(0x20AC)));
+    for (const Trait &trait : contour_euro) {
+        switch (trait.forme) {
+        case Debut:
+            glyphe.moveTo(en_pixels(trait.point));
+            break;
+        case Droite:
+            glyphe.lineTo(en_pixels(trait.point));
+            break;
+        case Courbe:
+            glyphe.quadTo(en_pixels(trait.controle), en_pixels(trait.point));
+            break;
+        }
+    }
     const QRectF bornes = glyphe.boundingRect();
     QTransform vers_boite;
     vers_boite.translate(boite.left(), boite.top());
