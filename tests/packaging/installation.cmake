@@ -53,4 +53,13 @@ if(NOT avant STREQUAL apres)
     list(REMOVE_ITEM enleve ${apres})
     message(FATAL_ERROR "uninstalling left behind: ${laisse}\nand removed: ${enleve}")
 endif()
+
+# A prefix that does not exist yet, nor its parent, as ~/.local in a new home: uninstalling removes
+# both, and the folder above them is as it was.
+lancer(${CMAKE_COMMAND} --install "${CONSTRUCTION}" --prefix "${PREFIXE}/neuf/.local")
+lancer(${CMAKE_COMMAND} -DCONSTRUCTION=${CONSTRUCTION} -P ${DESINSTALLER})
+arbre("${PREFIXE}" apres)
+if(NOT avant STREQUAL apres)
+    message(FATAL_ERROR "uninstalling from a new prefix left behind: ${apres}")
+endif()
 file(REMOVE_RECURSE "${PREFIXE}")
