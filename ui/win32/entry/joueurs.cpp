@@ -16,7 +16,10 @@ constexpr wchar_t classe[] = L"Malvora.joueurs";
 
 constexpr DWORD etiquette = WS_CLIPSIBLINGS | SS_LEFTNOWORDWRAP | SS_NOPREFIX;
 constexpr DWORD bouton = WS_TABSTOP | BS_PUSHBUTTON;
-constexpr DWORD liste = WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | LBS_NOINTEGRALHEIGHT;
+// Label4's last row of pixels lies on the list's top edge: the list, below it in the z-order, never
+// paints over it, whatever order the two are painted in.
+constexpr DWORD liste =
+    WS_CLIPSIBLINGS | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | LBS_NOINTEGRALHEIGHT;
 
 } // namespace
 
