@@ -3,6 +3,7 @@
 #include "annonce.h"
 #include "fenetre.h"
 #include "grille.h"
+#include "liste.h"
 
 #include <QAccessible>
 #include <QWindow>
@@ -15,6 +16,8 @@ QAccessibleInterface *fabrique(const QString &, QObject *objet)
 {
     if (auto *grille = qobject_cast<Grille *>(objet))
         return new GrilleAccessible(grille);
+    if (auto *liste = qobject_cast<Liste *>(objet))
+        return new ListeAccessible(liste);
     if (auto *annonce = qobject_cast<Annonce *>(objet))
         return new QAccessibleWidget(annonce, QAccessible::Notification);
     if (auto *fenetre = qobject_cast<Fenetre *>(objet))
@@ -275,7 +278,9 @@ QRect CelluleAccessible::rect() const
 
 QAccessible::Role CelluleAccessible::role() const
 {
-    return QAccessible::Cell;
+    // A check box, not a plain cell: readers speak a check box's state whatever the toolkit, while
+    // some ignore a Qt table cell's "toggle" action, and with it whether the cell is checked.
+    return QAccessible::CheckBox;
 }
 
 QAccessible::State CelluleAccessible::state() const
@@ -363,6 +368,273 @@ void CelluleAccessible::doAction(const QString &action)
 QStringList CelluleAccessible::keyBindingsForAction(const QString &) const
 {
     return {};
+}
+
+// ---- a list box ------------------------------------------------------------------------
+
+ListeAccessible::ListeAccessible(Liste *liste)
+    : QAccessibleWidget(liste, QAccessible::List)
+{}
+
+ListeAccessible::~ListeAccessible()
+{
+    oublierLignes();
+}
+
+Liste *ListeAccessible::liste() const
+{
+    return static_cast<Liste *>(widget());
+}
+
+void ListeAccessible::oublierLignes()
+{
+    for (QAccessible::Id id : std::as_const(lignes))
+        if (id)
+            QAccessible::deleteAccessibleInterface(id);
+    lignes.clear();
+}
+
+QString ListeAccessible::text(QAccessible::Text type) const
+{
+    // Its name and description, and no other text: a reader would speak any other (its help, say)
+    // after the name, as if the name were said twice.
+    if (type == QAccessible::Name || type == QAccessible::Description)
+        return QAccessibleWidget::text(type);
+    return {};
+}
+
+int ListeAccessible::childCount() const
+{
+    return liste()->count();
+}
+
+QAccessibleInterface *ListeAccessible::child(int index) const
+{
+    if (index < 0 || index >= childCount())
+        return nullptr;
+    if (lignes.size() <= index)
+        lignes.resize(childCount(), 0);
+    QAccessible::Id &id = lignes[index];
+    if (!id)
+        id = QAccessible::registerAccessibleInterface(new LigneAccessible(liste(), index));
+    return QAccessible::accessibleInterface(id);
+}
+
+int ListeAccessible::indexOfChild(const QAccessibleInterface *enfant) const
+{
+    if (!enfant || enfant->role() != QAccessible::ListItem || enfant->parent() != this)
+        return -1;
+    return static_cast<const LigneAccessible *>(enfant)->ligne();
+}
+
+QAccessibleInterface *ListeAccessible::childAt(int x, int y) const
+{
+    const QModelIndex index = liste()->indexAt(liste()->viewport()->mapFromGlobal(QPoint(x, y)));
+    return index.isValid() ? child(index.row()) : nullptr;
+}
+
+QAccessibleInterface *ListeAccessible::focusChild() const
+{
+    return liste()->hasFocus() ? child(liste()->currentRow()) : nullptr;
+}
+
+void *ListeAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TableInterface)
+        return static_cast<QAccessibleTableInterface *>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QAccessibleInterface *ListeAccessible::caption() const
+{
+    return nullptr;
+}
+
+QAccessibleInterface *ListeAccessible::summary() const
+{
+    return nullptr;
+}
+
+QAccessibleInterface *ListeAccessible::cellAt(int ligne, int colonne) const
+{
+    return colonne == 0 ? child(ligne) : nullptr;
+}
+
+int ListeAccessible::selectedCellCount() const
+{
+    return 0;
+}
+
+QList<QAccessibleInterface *> ListeAccessible::selectedCells() const
+{
+    return {};
+}
+
+QString ListeAccessible::columnDescription(int) const
+{
+    return {};
+}
+
+QString ListeAccessible::rowDescription(int) const
+{
+    return {};
+}
+
+int ListeAccessible::selectedColumnCount() const
+{
+    return 0;
+}
+
+int ListeAccessible::selectedRowCount() const
+{
+    return 0;
+}
+
+int ListeAccessible::columnCount() const
+{
+    return 1;
+}
+
+int ListeAccessible::rowCount() const
+{
+    return childCount();
+}
+
+QList<int> ListeAccessible::selectedColumns() const
+{
+    return {};
+}
+
+QList<int> ListeAccessible::selectedRows() const
+{
+    return {};
+}
+
+bool ListeAccessible::isColumnSelected(int) const
+{
+    return false;
+}
+
+bool ListeAccessible::isRowSelected(int) const
+{
+    return false;
+}
+
+bool ListeAccessible::selectRow(int)
+{
+    return false;
+}
+
+bool ListeAccessible::selectColumn(int)
+{
+    return false;
+}
+
+bool ListeAccessible::unselectRow(int)
+{
+    return false;
+}
+
+bool ListeAccessible::unselectColumn(int)
+{
+    return false;
+}
+
+void ListeAccessible::modelChange(QAccessibleTableModelChangeEvent *evenement)
+{
+    // Lines come at the end, where no line was read yet; anything else renumbers them.
+    if (evenement->modelChangeType() != QAccessibleTableModelChangeEvent::RowsInserted ||
+        evenement->firstRow() < lignes.size())
+        oublierLignes();
+}
+
+// ---- one line ---------------------------------------------------------------------------
+
+LigneAccessible::LigneAccessible(Liste *liste, int ligne)
+    : liste(liste)
+    , rang(ligne)
+{}
+
+int LigneAccessible::ligne() const
+{
+    return rang;
+}
+
+bool LigneAccessible::isValid() const
+{
+    return liste && rang < liste->count();
+}
+
+QObject *LigneAccessible::object() const
+{
+    return nullptr;
+}
+
+QWindow *LigneAccessible::window() const
+{
+    return liste ? liste->window()->windowHandle() : nullptr;
+}
+
+QAccessibleInterface *LigneAccessible::parent() const
+{
+    return liste ? QAccessible::queryAccessibleInterface(liste) : nullptr;
+}
+
+QAccessibleInterface *LigneAccessible::child(int) const
+{
+    return nullptr;
+}
+
+int LigneAccessible::childCount() const
+{
+    return 0;
+}
+
+int LigneAccessible::indexOfChild(const QAccessibleInterface *) const
+{
+    return -1;
+}
+
+QAccessibleInterface *LigneAccessible::childAt(int, int) const
+{
+    return nullptr;
+}
+
+QString LigneAccessible::text(QAccessible::Text type) const
+{
+    if (!isValid() || type != QAccessible::Name)
+        return {};
+    return liste->item(rang)->text();
+}
+
+void LigneAccessible::setText(QAccessible::Text, const QString &)
+{}
+
+QRect LigneAccessible::rect() const
+{
+    if (!isValid())
+        return {};
+    const QRect place = liste->visualItemRect(liste->item(rang));
+    return QRect(liste->viewport()->mapToGlobal(place.topLeft()), place.size());
+}
+
+QAccessible::Role LigneAccessible::role() const
+{
+    return QAccessible::ListItem;
+}
+
+QAccessible::State LigneAccessible::state() const
+{
+    QAccessible::State etat;
+    if (!isValid()) {
+        etat.invalid = true;
+        return etat;
+    }
+    etat.focusable = true;
+    etat.focused = liste->hasFocus() && liste->currentRow() == rang;
+    etat.invisible = !liste->isVisible();
+    etat.offscreen = !liste->viewport()->rect().intersects(liste->visualItemRect(liste->item(rang)));
+    return etat;
 }
 
 } // namespace accessibilite

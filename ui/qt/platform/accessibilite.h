@@ -5,9 +5,11 @@
 #include <QPointer>
 
 class Grille;
+class Liste;
 
 // What screen readers see of the program's own widgets, through Qt's accessibility (AT-SPI on
-// Linux): each top-level window as a window, and the number grid as a table of its cells.
+// Linux): each top-level window as a window, the number grid as a table of its cells, and each
+// list box as a list of its lines.
 namespace accessibilite {
 
 // Makes Qt ask this module for the interfaces of the windows and the grid; once is enough.
@@ -95,6 +97,77 @@ public:
 private:
     QPointer<Grille> grille;
     int ligne, colonne;
+};
+
+// A list box: a list of its lines, named by its name alone. Its lines are read, never picked: a
+// reader is told neither that a line is selectable nor that it is not selected.
+class ListeAccessible : public QAccessibleWidget, public QAccessibleTableInterface
+{
+public:
+    explicit ListeAccessible(Liste *liste);
+    ~ListeAccessible() override;
+
+    QString text(QAccessible::Text type) const override;
+    int childCount() const override;
+    QAccessibleInterface *child(int index) const override;
+    int indexOfChild(const QAccessibleInterface *enfant) const override;
+    QAccessibleInterface *childAt(int x, int y) const override;
+    QAccessibleInterface *focusChild() const override;
+    void *interface_cast(QAccessible::InterfaceType type) override;
+
+    QAccessibleInterface *caption() const override;
+    QAccessibleInterface *summary() const override;
+    QAccessibleInterface *cellAt(int ligne, int colonne) const override;
+    int selectedCellCount() const override;
+    QList<QAccessibleInterface *> selectedCells() const override;
+    QString columnDescription(int colonne) const override;
+    QString rowDescription(int ligne) const override;
+    int selectedColumnCount() const override;
+    int selectedRowCount() const override;
+    int columnCount() const override;
+    int rowCount() const override;
+    QList<int> selectedColumns() const override;
+    QList<int> selectedRows() const override;
+    bool isColumnSelected(int colonne) const override;
+    bool isRowSelected(int ligne) const override;
+    bool selectRow(int ligne) override;
+    bool selectColumn(int colonne) override;
+    bool unselectRow(int ligne) override;
+    bool unselectColumn(int colonne) override;
+    void modelChange(QAccessibleTableModelChangeEvent *evenement) override;
+
+private:
+    Liste *liste() const;
+    void oublierLignes();
+
+    mutable QList<QAccessible::Id> lignes; // made on first use, by row; 0 until then
+};
+
+// One line of a list box: its text as its name.
+class LigneAccessible : public QAccessibleInterface
+{
+public:
+    LigneAccessible(Liste *liste, int ligne);
+
+    bool isValid() const override;
+    QObject *object() const override;
+    QWindow *window() const override;
+    QAccessibleInterface *parent() const override;
+    QAccessibleInterface *child(int index) const override;
+    int childCount() const override;
+    int indexOfChild(const QAccessibleInterface *enfant) const override;
+    QAccessibleInterface *childAt(int x, int y) const override;
+    QString text(QAccessible::Text type) const override;
+    void setText(QAccessible::Text type, const QString &texte) override;
+    QRect rect() const override;
+    QAccessible::Role role() const override;
+    QAccessible::State state() const override;
+
+    int ligne() const;
+
+private:
+    QPointer<Liste> liste;
+    int rang;
 };
 
 } // namespace accessibilite

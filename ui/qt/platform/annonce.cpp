@@ -17,6 +17,12 @@ void Annonce::annoncer(const QString &message)
     setAccessibleName(message);
     if (!QAccessible::isActive())
         return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // An announcement, which readers speak as it is, without the notification's role.
+    QAccessibleAnnouncementEvent annonce(this, message);
+    QAccessible::updateAccessibility(&annonce);
+#else
     QAccessibleEvent montree(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&montree);
+#endif
 }

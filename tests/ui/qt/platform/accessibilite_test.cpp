@@ -41,7 +41,7 @@ TEST_F(Lecteur, GridIsATableOfFiftyCellsNamedByTheirNumbersWithoutHeaders)
     for (int i = 0; i < 50; ++i) {
         QAccessibleInterface *cellule = grille->child(i);
         ASSERT_NE(cellule, nullptr) << i;
-        EXPECT_EQ(cellule->role(), QAccessible::Cell) << i;
+        EXPECT_EQ(cellule->role(), QAccessible::CheckBox) << i;
         EXPECT_EQ(cellule->text(QAccessible::Name), QString::number(i));
         EXPECT_EQ(grille->indexOfChild(cellule), i);
         EXPECT_EQ(cellule->parent(), grille);
@@ -283,6 +283,49 @@ TEST_F(Lecteur, ListsGiveTheFocusToALineThatTheArrowsMoveToEveryOther)
     QTest::keyClick(liste, Qt::Key_Up);
     QTest::keyClick(liste, Qt::Key_Up);
     EXPECT_EQ(liste->currentRow(), 0);
+}
+
+TEST_F(Lecteur, ListLinesAreReadNeverPickedAndTheListSaysItsNameOnce)
+{
+    for (const char *adresse : {"anne", "bruno"}) {
+        taper(mel, QString::fromUtf8(adresse));
+        cliquer(hasard);
+        cliquer(valider);
+    }
+    QAccessibleInterface *lue = lu(liste);
+    EXPECT_EQ(lue->role(), QAccessible::List);
+    EXPECT_EQ(lue->text(QAccessible::Name), QStringLiteral("Liste des joueurs"));
+    for (QAccessible::Text autre : {QAccessible::Help, QAccessible::Value})
+        EXPECT_TRUE(lue->text(autre).isEmpty()) << "a reader says it after the name: " << autre;
+
+    // A click highlights a line; neither it nor the others are said to be selected or not.
+    liste->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                      liste->visualItemRect(liste->item(1)).center());
+    ASSERT_TRUE(liste->item(1)->isSelected());
+    ASSERT_EQ(lue->childCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        QAccessibleInterface *ligne = lue->child(i);
+        ASSERT_NE(ligne, nullptr);
+        EXPECT_EQ(ligne->role(), QAccessible::ListItem);
+        EXPECT_EQ(ligne->text(QAccessible::Name), liste->item(i)->text());
+        EXPECT_EQ(ligne->parent(), lue);
+        EXPECT_EQ(lue->indexOfChild(ligne), i);
+        EXPECT_FALSE(ligne->state().selectable) << i;
+        EXPECT_FALSE(ligne->state().selected) << i;
+        EXPECT_EQ(ligne->state().focused, i == 1) << i;
+    }
+    EXPECT_EQ(lue->focusChild(), lue->child(1));
+
+    // The draw empties the list, for readers too; the next lines are read afresh.
+    cliquer(tirage);
+    EXPECT_EQ(lue->childCount(), 0);
+    EXPECT_EQ(lue->child(0), nullptr);
+    taper(mel, QStringLiteral("chloé"));
+    cliquer(hasard);
+    cliquer(valider);
+    ASSERT_EQ(lue->childCount(), 1);
+    EXPECT_EQ(lue->child(0)->text(QAccessible::Name), liste->item(0)->text());
 }
 
 TEST_F(Lecteur, ResultsWindowSaysWhatItIsBeyondItsCaption)

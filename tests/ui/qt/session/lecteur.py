@@ -92,8 +92,8 @@ grille = un(entree, pyatspi.ROLE_TABLE, "Choix des numéros")
 cellules = enfants(grille)
 if [c.name for c in cellules] != [str(n) for n in range(50)]:
     echec("the grid's cells read %s" % [c.name for c in cellules])
-if any(c.getRole() != pyatspi.ROLE_TABLE_CELL for c in cellules):
-    echec("a cell of the grid is not a table cell")
+if any(c.getRole() != pyatspi.ROLE_CHECK_BOX for c in cellules):
+    echec("a cell of the grid is not a check box")
 table = grille.queryTable()
 if (table.nRows, table.nColumns) != (5, 10):
     echec("the grid is %d × %d" % (table.nRows, table.nColumns))

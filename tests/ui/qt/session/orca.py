@@ -3,7 +3,8 @@ what Orca said, read from the "SPEECH OUTPUT" lines of its debug log: the focus 
 (the number and the grid so far), a picked cell spoken apart from the others, Corriger and Au hasard,
 a registration, a refusal's box, the players list read from its line, and two draws with their
 winners. What Orca says of the draw is compared with what the results window shows, read through
-AT-SPI. Exits 1 on the first thing Orca did not say."""
+AT-SPI. Orca 43 and Orca 48 word the same facts differently (the role words, where the pauses
+fall); each is held to its own words. Exits 1 on the first thing Orca did not say."""
 import os
 import re
 import subprocess
@@ -14,6 +15,43 @@ import pyatspi
 
 JOURNAL = os.environ["ORCA_JOURNAL"]
 MEL = "lea@exemple.fr"
+VERSION = int(re.search(r"(\d+)\.\d+",
+                        subprocess.run(["orca", "--version"], capture_output=True, text=True,
+                                       check=True).stdout).group(1))
+
+
+def texte(motif):
+    return re.escape(motif)
+
+
+# Each Orca's words, as patterns: what the game told (an announcement from Orca 48 on, which is said
+# as it is; a notification before, said after its role), a button, a check box, a list that takes
+# the focus, and the window that a draw brings forward.
+if VERSION >= 48:
+    def dit_par_le_jeu(motif):
+        return motif
+
+    def bouton(nom):
+        return texte(nom + " button.")
+
+    LISTE_JOUEURS = texte("Liste des joueurs : List with 1 item")
+    RESULTATS = texte("Malvora frame Résultats du tirage.")
+else:
+    def dit_par_le_jeu(motif):
+        return "notification " + motif
+
+    def bouton(nom):
+        return texte(nom + " push button.")
+
+    LISTE_JOUEURS = texte("Liste des joueurs :")
+    RESULTATS = texte("Résultats du tirage.")
+
+
+COCHEE = "checked"
+
+
+def case(numero, cochee):
+    return texte("%d check box %s." % (numero, "checked" if cochee else "not checked"))
 
 
 def echec(message):
@@ -38,8 +76,8 @@ def paroles():
 class Ecoute:
     """What Orca says from now on."""
 
-    def __init__(self):
-        self.debut = len(paroles())
+    def __init__(self, debut=None):
+        self.debut = len(paroles()) if debut is None else debut
 
     def dit(self):
         return paroles()[self.debut:]
@@ -78,10 +116,6 @@ def dire(motif, quoi, *noms):
     ecoute = Ecoute()
     touches(*noms)
     return ecoute.attendre(motif, quoi)
-
-
-def texte(motif):
-    return re.escape(motif)
 
 
 def chercher(racine, role, nom=None, profondeur=8):
@@ -125,9 +159,9 @@ def tirage_dit(gagnants_avant):
     """Draws, then checks that Orca said the draw shown and this draw's winners, or none."""
     ecoute = Ecoute()
     touches("space")
-    trouve = ecoute.attendre(r"notification Tirage : (.*?) ?\. (Aucun gagnant|\d+ gagnants? : .*)\.",
-                             "the draw")
-    ecoute.attendre(texte("Résultats du tirage."), "what the results window is")
+    trouve = ecoute.attendre(
+        dit_par_le_jeu(r"Tirage : (.*?) ?\. (Aucun gagnant|\d+ gagnants? : .*)\."), "the draw")
+    ecoute.attendre(RESULTATS, "what the results window is")
     tirage, lignes = resultats()
     if trouve.group(1) != tirage.strip():
         echec("Orca said the draw %r, the window shows %r" % (trouve.group(1), tirage))
@@ -139,54 +173,73 @@ def tirage_dit(gagnants_avant):
     return len(lignes)
 
 
-# The focus starts in the e-mail box.
-Ecoute().attendre(texte("Adresse mél du joueur : text."), "the e-mail box at start", delai=30)
+# The focus starts in the e-mail box; Orca may say so before this script listens.
+Ecoute(0).attendre(texte("Adresse mél du joueur : text."), "the e-mail box at start", delai=30)
 subprocess.run(["xdotool", "type", "--delay", "100", MEL], check=True)
 
-# The grid, then seven numbers reached with the arrows and picked with Orca's left click.
-dire(r"Choix des numéros :|table with 5 rows 10 columns\.", "the grid", "Tab")
+# The grid, then seven numbers reached with the arrows and picked with Orca's left click: each
+# cell is said not picked on the way, then picked, then the number and the grid so far.
+dire(r"Choix des numéros :|table with 5 rows 10 columns\.?", "the grid", "Tab")
 grille = ""
 for n in range(1, 8):
+    dire(case(n, False), "%d as not picked" % n, "Right")
     ecoute = Ecoute()
-    touches("Right", "KP_Divide")
+    touches("KP_Divide")
     grille += ("- %d" if n == 7 else "%d ") % n
-    ecoute.attendre(texte("notification %d. Grille : %s" % (n, grille)) + r"\.?", "the pick of %d" % n)
+    ecoute.attendre(COCHEE, "%d now picked" % n)
+    ecoute.attendre(dit_par_le_jeu(texte("%d. Grille : %s" % (n, grille)) + r"\.?"),
+                    "the pick of %d" % n)
 
-# A picked cell and an unpicked one are spoken apart.
-dire(r"6 check box checked\.", "6 as picked", "Left")
-dire(r"16 check box not checked\.", "16 as not picked", "Down")
+# A picked cell and an unpicked one are spoken apart, each once, and never as selected or not.
+ecoute = Ecoute()
+touches("Left")
+ecoute.attendre(case(6, True), "6 as picked")
+touches("Down")
+ecoute.attendre(case(16, False), "16 as not picked")
+time.sleep(1)
+if len(ecoute.dit()) != 2:
+    echec("Orca said more than each cell once: %r" % ecoute.dit())
 
 # Corriger takes back 7, Au hasard fills a new grid; both say the grid.
-dire(texte("Corriger push button."), "Corriger", "Tab")
-dire(texte("notification Grille : 1 2 3 4 5 6 ") + r"\.?", "the grid after Corriger", "space")
-dire(texte("Au hasard push button."), "Au hasard", "Tab")
-hasard = dire(r"notification Grille : ((?:\d+ ){6}- \d+) ?\.?", "the random grid", "space").group(1)
+dire(bouton("Corriger"), "Corriger", "Tab")
+dire(dit_par_le_jeu(texte("Grille : 1 2 3 4 5 6 ") + r"\.?"), "the grid after Corriger", "space")
+dire(bouton("Au hasard"), "Au hasard", "Tab")
+hasard = dire(dit_par_le_jeu(r"Grille : ((?:\d+ ){6}- \d+) ?\.?"), "the random grid",
+              "space").group(1)
 
 # Valider registers the player and says the new line.
-dire(texte("Valider push button."), "Valider", "Tab")
-dire(texte("notification Liste des joueurs : %s : %s" % (MEL, hasard)) + r" ?\.?",
+dire(bouton("Valider"), "Valider", "Tab")
+dire(dit_par_le_jeu(texte("Liste des joueurs : %s : %s" % (MEL, hasard)) + r" ?\.?"),
      "the registration", "space")
 
 # With the e-mail box now empty, Valider is refused: the box is read whole, OK closes it.
 touches("Tab", "Tab", "Tab")
-dire(texte("Valider push button."), "Valider again", "Tab")
+dire(bouton("Valider"), "Valider again", "Tab")
 ecoute = Ecoute()
 touches("space")
 ecoute.attendre(texte("alert Erreur."), "the error box")
 ecoute.attendre(texte("Saisir le mél du joueur !"), "the refusal")
-dire(texte("Valider push button."), "the focus back on Valider", "space")
+dire(bouton("Valider"), "the focus back on Valider", "space")
 
-# The players list reads its line when it takes the focus.
+# The players list reads its line when it takes the focus, and nothing of a selection.
 ecoute = Ecoute()
 touches("Tab")
-ecoute.attendre(texte("Liste des joueurs."), "the players list")
+ecoute.attendre(LISTE_JOUEURS, "the players list")
 ecoute.attendre(texte("%s : %s" % (MEL, hasard)) + r" ?\.?", "the players list's line")
+time.sleep(1)
+if any("selected" in phrase for phrase in ecoute.dit()):
+    echec("Orca spoke of a selection in the players list: %r" % ecoute.dit())
 
-# Two draws, each said with its winners; Retour between them.
-dire(texte("TIRAGE AU SORT push button."), "the draw button", "Tab")
+# Two draws, each said with its winners; Retour between them. The results window says its name
+# once.
+dire(bouton("TIRAGE AU SORT"), "the draw button", "Tab")
+ecoute = Ecoute()
 gagnants = tirage_dit(0)
+time.sleep(1)
+if sum(phrase.count("Liste des gagnants") for phrase in ecoute.dit()) > 1:
+    echec("Orca said the winners list's name twice: %r" % ecoute.dit())
 touches("Tab")
-dire(texte("TIRAGE AU SORT push button."), "the entry window again", "space")
+dire(bouton("TIRAGE AU SORT"), "the entry window again", "space")
 tirage_dit(gagnants)
 if os.environ.get("ORCA_TRANSCRIPTION"):
     with open(os.environ["ORCA_TRANSCRIPTION"], "w", encoding="utf-8") as transcription:
