@@ -349,8 +349,8 @@ QAccessibleInterface *CelluleAccessible::table() const
 }
 
 namespace {
-// The action by which readers know a table cell as a check box, and speak its checked state;
-// GTK's spelling, which Orca looks for, not Qt's "Toggle".
+// A check box's own action, in GTK's spelling, which readers know, not Qt's "Toggle"; it clicks
+// too, as "press" does.
 const QString basculer = QStringLiteral("toggle");
 } // namespace
 

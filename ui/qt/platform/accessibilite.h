@@ -15,8 +15,8 @@ namespace accessibilite {
 // Makes Qt ask this module for the interfaces of the windows and the grid; once is enough.
 void installer();
 
-// The grid: a table of rows × columns cells named by their texts, without the hidden headers;
-// the current cell selected, and focused while the grid has the focus.
+// The grid: a table of rows × columns check boxes named by their texts, checked once picked,
+// without the hidden headers; the current cell selected, and focused while the grid has the focus.
 class GrilleAccessible : public QAccessibleWidget, public QAccessibleTableInterface
 {
 public:
@@ -58,7 +58,8 @@ private:
     mutable QList<QAccessible::Id> cellules; // made on first use, by index; 0 until then
 };
 
-// One cell: its text as its name, and "press", which does what a click on it does.
+// One cell, a check box: its text as its name, checked once picked, and "press" and "toggle",
+// which do what a click on it does.
 class CelluleAccessible : public QAccessibleInterface,
                           public QAccessibleTableCellInterface,
                           public QAccessibleActionInterface

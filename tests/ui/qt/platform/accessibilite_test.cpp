@@ -1,6 +1,7 @@
 // What a screen reader gets from the Qt windows through Qt's accessibility interfaces, the ones
-// its AT-SPI bridge serves: windows as windows, the grid as a table of 50 cells named by their
-// numbers without header cells, each cell's action a click, and the labels read by their text.
+// its AT-SPI bridge serves: windows as windows, the grid as a table of 50 check boxes named by
+// their numbers without header cells, each cell's action a click, the lists' lines read but never
+// picked, and the labels read by their text.
 #include "outils.h"
 
 #include <QAccessible>
