@@ -36,10 +36,93 @@ void installer()
     Q_UNUSED(fait);
 }
 
+// ---- what tables share ------------------------------------------------------------------
+
+TableAccessible::TableAccessible(QWidget *widget, QAccessible::Role role)
+    : QAccessibleWidget(widget, role)
+{}
+
+void *TableAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TableInterface)
+        return static_cast<QAccessibleTableInterface *>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QAccessibleInterface *TableAccessible::caption() const
+{
+    return nullptr;
+}
+
+QAccessibleInterface *TableAccessible::summary() const
+{
+    return nullptr;
+}
+
+QString TableAccessible::columnDescription(int) const
+{
+    return {};
+}
+
+QString TableAccessible::rowDescription(int) const
+{
+    return {};
+}
+
+int TableAccessible::selectedColumnCount() const
+{
+    return 0;
+}
+
+int TableAccessible::selectedRowCount() const
+{
+    return 0;
+}
+
+QList<int> TableAccessible::selectedColumns() const
+{
+    return {};
+}
+
+QList<int> TableAccessible::selectedRows() const
+{
+    return {};
+}
+
+bool TableAccessible::isColumnSelected(int) const
+{
+    return false;
+}
+
+bool TableAccessible::isRowSelected(int) const
+{
+    return false;
+}
+
+bool TableAccessible::selectRow(int)
+{
+    return false;
+}
+
+bool TableAccessible::selectColumn(int)
+{
+    return false;
+}
+
+bool TableAccessible::unselectRow(int)
+{
+    return false;
+}
+
+bool TableAccessible::unselectColumn(int)
+{
+    return false;
+}
+
 // ---- the grid ---------------------------------------------------------------------------
 
 GrilleAccessible::GrilleAccessible(Grille *grille)
-    : QAccessibleWidget(grille, QAccessible::Table)
+    : TableAccessible(grille, QAccessible::Table)
 {}
 
 GrilleAccessible::~GrilleAccessible()
@@ -99,23 +182,6 @@ QAccessibleInterface *GrilleAccessible::focusChild() const
     return courant.isValid() ? cellAt(courant.row(), courant.column()) : nullptr;
 }
 
-void *GrilleAccessible::interface_cast(QAccessible::InterfaceType type)
-{
-    if (type == QAccessible::TableInterface)
-        return static_cast<QAccessibleTableInterface *>(this);
-    return QAccessibleWidget::interface_cast(type);
-}
-
-QAccessibleInterface *GrilleAccessible::caption() const
-{
-    return nullptr;
-}
-
-QAccessibleInterface *GrilleAccessible::summary() const
-{
-    return nullptr;
-}
-
 QAccessibleInterface *GrilleAccessible::cellAt(int ligne, int colonne) const
 {
     if (ligne < 0 || ligne >= rowCount() || colonne < 0 || colonne >= columnCount())
@@ -134,26 +200,6 @@ QList<QAccessibleInterface *> GrilleAccessible::selectedCells() const
     return courante ? QList<QAccessibleInterface *>{courante} : QList<QAccessibleInterface *>{};
 }
 
-QString GrilleAccessible::columnDescription(int) const
-{
-    return {};
-}
-
-QString GrilleAccessible::rowDescription(int) const
-{
-    return {};
-}
-
-int GrilleAccessible::selectedColumnCount() const
-{
-    return 0;
-}
-
-int GrilleAccessible::selectedRowCount() const
-{
-    return 0;
-}
-
 int GrilleAccessible::columnCount() const
 {
     return grille()->columnCount();
@@ -164,50 +210,40 @@ int GrilleAccessible::rowCount() const
     return grille()->rowCount();
 }
 
-QList<int> GrilleAccessible::selectedColumns() const
-{
-    return {};
-}
-
-QList<int> GrilleAccessible::selectedRows() const
-{
-    return {};
-}
-
-bool GrilleAccessible::isColumnSelected(int) const
-{
-    return false;
-}
-
-bool GrilleAccessible::isRowSelected(int) const
-{
-    return false;
-}
-
-bool GrilleAccessible::selectRow(int)
-{
-    return false;
-}
-
-bool GrilleAccessible::selectColumn(int)
-{
-    return false;
-}
-
-bool GrilleAccessible::unselectRow(int)
-{
-    return false;
-}
-
-bool GrilleAccessible::unselectColumn(int)
-{
-    return false;
-}
-
 void GrilleAccessible::modelChange(QAccessibleTableModelChangeEvent *)
 {
     // The grid keeps its rows and columns for its whole life.
 }
+
+// ---- what cells and lines share ---------------------------------------------------------
+
+QObject *FeuilleAccessible::object() const
+{
+    return nullptr;
+}
+
+QAccessibleInterface *FeuilleAccessible::child(int) const
+{
+    return nullptr;
+}
+
+int FeuilleAccessible::childCount() const
+{
+    return 0;
+}
+
+int FeuilleAccessible::indexOfChild(const QAccessibleInterface *) const
+{
+    return -1;
+}
+
+QAccessibleInterface *FeuilleAccessible::childAt(int, int) const
+{
+    return nullptr;
+}
+
+void FeuilleAccessible::setText(QAccessible::Text, const QString &)
+{}
 
 // ---- one cell ---------------------------------------------------------------------------
 
@@ -222,11 +258,6 @@ bool CelluleAccessible::isValid() const
     return grille && ligne < grille->rowCount() && colonne < grille->columnCount();
 }
 
-QObject *CelluleAccessible::object() const
-{
-    return nullptr;
-}
-
 QWindow *CelluleAccessible::window() const
 {
     return grille ? grille->window()->windowHandle() : nullptr;
@@ -237,26 +268,6 @@ QAccessibleInterface *CelluleAccessible::parent() const
     return grille ? QAccessible::queryAccessibleInterface(grille) : nullptr;
 }
 
-QAccessibleInterface *CelluleAccessible::child(int) const
-{
-    return nullptr;
-}
-
-int CelluleAccessible::childCount() const
-{
-    return 0;
-}
-
-int CelluleAccessible::indexOfChild(const QAccessibleInterface *) const
-{
-    return -1;
-}
-
-QAccessibleInterface *CelluleAccessible::childAt(int, int) const
-{
-    return nullptr;
-}
-
 QString CelluleAccessible::text(QAccessible::Text type) const
 {
     if (!grille || type != QAccessible::Name)
@@ -264,9 +275,6 @@ QString CelluleAccessible::text(QAccessible::Text type) const
     const QTableWidgetItem *cellule = grille->item(ligne, colonne);
     return cellule ? cellule->text() : QString();
 }
-
-void CelluleAccessible::setText(QAccessible::Text, const QString &)
-{}
 
 QRect CelluleAccessible::rect() const
 {
@@ -373,7 +381,7 @@ QStringList CelluleAccessible::keyBindingsForAction(const QString &) const
 // ---- a list box ------------------------------------------------------------------------
 
 ListeAccessible::ListeAccessible(Liste *liste)
-    : QAccessibleWidget(liste, QAccessible::List)
+    : TableAccessible(liste, QAccessible::List)
 {}
 
 ListeAccessible::~ListeAccessible()
@@ -438,23 +446,6 @@ QAccessibleInterface *ListeAccessible::focusChild() const
     return liste()->hasFocus() ? child(liste()->currentRow()) : nullptr;
 }
 
-void *ListeAccessible::interface_cast(QAccessible::InterfaceType type)
-{
-    if (type == QAccessible::TableInterface)
-        return static_cast<QAccessibleTableInterface *>(this);
-    return QAccessibleWidget::interface_cast(type);
-}
-
-QAccessibleInterface *ListeAccessible::caption() const
-{
-    return nullptr;
-}
-
-QAccessibleInterface *ListeAccessible::summary() const
-{
-    return nullptr;
-}
-
 QAccessibleInterface *ListeAccessible::cellAt(int ligne, int colonne) const
 {
     return colonne == 0 ? child(ligne) : nullptr;
@@ -470,26 +461,6 @@ QList<QAccessibleInterface *> ListeAccessible::selectedCells() const
     return {};
 }
 
-QString ListeAccessible::columnDescription(int) const
-{
-    return {};
-}
-
-QString ListeAccessible::rowDescription(int) const
-{
-    return {};
-}
-
-int ListeAccessible::selectedColumnCount() const
-{
-    return 0;
-}
-
-int ListeAccessible::selectedRowCount() const
-{
-    return 0;
-}
-
 int ListeAccessible::columnCount() const
 {
     return 1;
@@ -498,46 +469,6 @@ int ListeAccessible::columnCount() const
 int ListeAccessible::rowCount() const
 {
     return childCount();
-}
-
-QList<int> ListeAccessible::selectedColumns() const
-{
-    return {};
-}
-
-QList<int> ListeAccessible::selectedRows() const
-{
-    return {};
-}
-
-bool ListeAccessible::isColumnSelected(int) const
-{
-    return false;
-}
-
-bool ListeAccessible::isRowSelected(int) const
-{
-    return false;
-}
-
-bool ListeAccessible::selectRow(int)
-{
-    return false;
-}
-
-bool ListeAccessible::selectColumn(int)
-{
-    return false;
-}
-
-bool ListeAccessible::unselectRow(int)
-{
-    return false;
-}
-
-bool ListeAccessible::unselectColumn(int)
-{
-    return false;
 }
 
 void ListeAccessible::modelChange(QAccessibleTableModelChangeEvent *evenement)
@@ -565,11 +496,6 @@ bool LigneAccessible::isValid() const
     return liste && rang < liste->count();
 }
 
-QObject *LigneAccessible::object() const
-{
-    return nullptr;
-}
-
 QWindow *LigneAccessible::window() const
 {
     return liste ? liste->window()->windowHandle() : nullptr;
@@ -580,35 +506,12 @@ QAccessibleInterface *LigneAccessible::parent() const
     return liste ? QAccessible::queryAccessibleInterface(liste) : nullptr;
 }
 
-QAccessibleInterface *LigneAccessible::child(int) const
-{
-    return nullptr;
-}
-
-int LigneAccessible::childCount() const
-{
-    return 0;
-}
-
-int LigneAccessible::indexOfChild(const QAccessibleInterface *) const
-{
-    return -1;
-}
-
-QAccessibleInterface *LigneAccessible::childAt(int, int) const
-{
-    return nullptr;
-}
-
 QString LigneAccessible::text(QAccessible::Text type) const
 {
     if (!isValid() || type != QAccessible::Name)
         return {};
     return liste->item(rang)->text();
 }
-
-void LigneAccessible::setText(QAccessible::Text, const QString &)
-{}
 
 QRect LigneAccessible::rect() const
 {
@@ -633,7 +536,8 @@ QAccessible::State LigneAccessible::state() const
     etat.focusable = true;
     etat.focused = liste->hasFocus() && liste->currentRow() == rang;
     etat.invisible = !liste->isVisible();
-    etat.offscreen = !liste->viewport()->rect().intersects(liste->visualItemRect(liste->item(rang)));
+    etat.offscreen =
+        !liste->viewport()->rect().intersects(liste->visualItemRect(liste->item(rang)));
     return etat;
 }
 

@@ -15,9 +15,34 @@ namespace accessibilite {
 // Makes Qt ask this module for the interfaces of the windows and the grid; once is enough.
 void installer();
 
+// A widget read as a table whose rows and columns carry no description and are never selected
+// whole: what the grid and the lists share.
+class TableAccessible : public QAccessibleWidget, public QAccessibleTableInterface
+{
+public:
+    TableAccessible(QWidget *widget, QAccessible::Role role);
+
+    void *interface_cast(QAccessible::InterfaceType type) override;
+
+    QAccessibleInterface *caption() const override;
+    QAccessibleInterface *summary() const override;
+    QString columnDescription(int colonne) const override;
+    QString rowDescription(int ligne) const override;
+    int selectedColumnCount() const override;
+    int selectedRowCount() const override;
+    QList<int> selectedColumns() const override;
+    QList<int> selectedRows() const override;
+    bool isColumnSelected(int colonne) const override;
+    bool isRowSelected(int ligne) const override;
+    bool selectRow(int ligne) override;
+    bool selectColumn(int colonne) override;
+    bool unselectRow(int ligne) override;
+    bool unselectColumn(int colonne) override;
+};
+
 // The grid: a table of rows × columns check boxes named by their texts, checked once picked,
 // without the hidden headers; the current cell selected, and focused while the grid has the focus.
-class GrilleAccessible : public QAccessibleWidget, public QAccessibleTableInterface
+class GrilleAccessible : public TableAccessible
 {
 public:
     explicit GrilleAccessible(Grille *grille);
@@ -29,27 +54,12 @@ public:
     int indexOfChild(const QAccessibleInterface *enfant) const override;
     QAccessibleInterface *childAt(int x, int y) const override;
     QAccessibleInterface *focusChild() const override;
-    void *interface_cast(QAccessible::InterfaceType type) override;
 
-    QAccessibleInterface *caption() const override;
-    QAccessibleInterface *summary() const override;
     QAccessibleInterface *cellAt(int ligne, int colonne) const override;
     int selectedCellCount() const override;
     QList<QAccessibleInterface *> selectedCells() const override;
-    QString columnDescription(int colonne) const override;
-    QString rowDescription(int ligne) const override;
-    int selectedColumnCount() const override;
-    int selectedRowCount() const override;
     int columnCount() const override;
     int rowCount() const override;
-    QList<int> selectedColumns() const override;
-    QList<int> selectedRows() const override;
-    bool isColumnSelected(int colonne) const override;
-    bool isRowSelected(int ligne) const override;
-    bool selectRow(int ligne) override;
-    bool selectColumn(int colonne) override;
-    bool unselectRow(int ligne) override;
-    bool unselectColumn(int colonne) override;
     void modelChange(QAccessibleTableModelChangeEvent *evenement) override;
 
 private:
@@ -58,9 +68,21 @@ private:
     mutable QList<QAccessible::Id> cellules; // made on first use, by index; 0 until then
 };
 
+// A part of a widget that has no object and no children of its own: a cell or a line.
+class FeuilleAccessible : public QAccessibleInterface
+{
+public:
+    QObject *object() const override;
+    QAccessibleInterface *child(int index) const override;
+    int childCount() const override;
+    int indexOfChild(const QAccessibleInterface *enfant) const override;
+    QAccessibleInterface *childAt(int x, int y) const override;
+    void setText(QAccessible::Text type, const QString &texte) override;
+};
+
 // One cell, a check box: its text as its name, checked once picked, and "press" and "toggle",
 // which do what a click on it does.
-class CelluleAccessible : public QAccessibleInterface,
+class CelluleAccessible : public FeuilleAccessible,
                           public QAccessibleTableCellInterface,
                           public QAccessibleActionInterface
 {
@@ -68,15 +90,9 @@ public:
     CelluleAccessible(Grille *grille, int ligne, int colonne);
 
     bool isValid() const override;
-    QObject *object() const override;
     QWindow *window() const override;
     QAccessibleInterface *parent() const override;
-    QAccessibleInterface *child(int index) const override;
-    int childCount() const override;
-    int indexOfChild(const QAccessibleInterface *enfant) const override;
-    QAccessibleInterface *childAt(int x, int y) const override;
     QString text(QAccessible::Text type) const override;
-    void setText(QAccessible::Text type, const QString &texte) override;
     QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
@@ -102,7 +118,7 @@ private:
 
 // A list box: a list of its lines, named by its name alone. Its lines are read, never picked: a
 // reader is told neither that a line is selectable nor that it is not selected.
-class ListeAccessible : public QAccessibleWidget, public QAccessibleTableInterface
+class ListeAccessible : public TableAccessible
 {
 public:
     explicit ListeAccessible(Liste *liste);
@@ -114,27 +130,12 @@ public:
     int indexOfChild(const QAccessibleInterface *enfant) const override;
     QAccessibleInterface *childAt(int x, int y) const override;
     QAccessibleInterface *focusChild() const override;
-    void *interface_cast(QAccessible::InterfaceType type) override;
 
-    QAccessibleInterface *caption() const override;
-    QAccessibleInterface *summary() const override;
     QAccessibleInterface *cellAt(int ligne, int colonne) const override;
     int selectedCellCount() const override;
     QList<QAccessibleInterface *> selectedCells() const override;
-    QString columnDescription(int colonne) const override;
-    QString rowDescription(int ligne) const override;
-    int selectedColumnCount() const override;
-    int selectedRowCount() const override;
     int columnCount() const override;
     int rowCount() const override;
-    QList<int> selectedColumns() const override;
-    QList<int> selectedRows() const override;
-    bool isColumnSelected(int colonne) const override;
-    bool isRowSelected(int ligne) const override;
-    bool selectRow(int ligne) override;
-    bool selectColumn(int colonne) override;
-    bool unselectRow(int ligne) override;
-    bool unselectColumn(int colonne) override;
     void modelChange(QAccessibleTableModelChangeEvent *evenement) override;
 
 private:
@@ -145,21 +146,15 @@ private:
 };
 
 // One line of a list box: its text as its name.
-class LigneAccessible : public QAccessibleInterface
+class LigneAccessible : public FeuilleAccessible
 {
 public:
     LigneAccessible(Liste *liste, int ligne);
 
     bool isValid() const override;
-    QObject *object() const override;
     QWindow *window() const override;
     QAccessibleInterface *parent() const override;
-    QAccessibleInterface *child(int index) const override;
-    int childCount() const override;
-    int indexOfChild(const QAccessibleInterface *enfant) const override;
-    QAccessibleInterface *childAt(int x, int y) const override;
     QString text(QAccessible::Text type) const override;
-    void setText(QAccessible::Text type, const QString &texte) override;
     QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
