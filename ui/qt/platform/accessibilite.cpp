@@ -42,6 +42,24 @@ TableAccessible::TableAccessible(QWidget *widget, QAccessible::Role role)
     : QAccessibleWidget(widget, role)
 {}
 
+TableAccessible::~TableAccessible()
+{
+    oublierEnfants();
+}
+
+void TableAccessible::oublierEnfants()
+{
+    for (QAccessible::Id id : std::as_const(enfants))
+        if (id)
+            QAccessible::deleteAccessibleInterface(id);
+    enfants.clear();
+}
+
+int TableAccessible::enfantsConnus() const
+{
+    return enfants.size();
+}
+
 void *TableAccessible::interface_cast(QAccessible::InterfaceType type)
 {
     if (type == QAccessible::TableInterface)
@@ -125,13 +143,6 @@ GrilleAccessible::GrilleAccessible(Grille *grille)
     : TableAccessible(grille, QAccessible::Table)
 {}
 
-GrilleAccessible::~GrilleAccessible()
-{
-    for (QAccessible::Id id : std::as_const(cellules))
-        if (id)
-            QAccessible::deleteAccessibleInterface(id);
-}
-
 Grille *GrilleAccessible::grille() const
 {
     return static_cast<Grille *>(widget());
@@ -151,13 +162,9 @@ QAccessibleInterface *GrilleAccessible::child(int index) const
 {
     if (index < 0 || index >= childCount())
         return nullptr;
-    if (cellules.size() != childCount())
-        cellules = QList<QAccessible::Id>(childCount(), 0);
-    QAccessible::Id &id = cellules[index];
-    if (!id)
-        id = QAccessible::registerAccessibleInterface(
-            new CelluleAccessible(grille(), index / columnCount(), index % columnCount()));
-    return QAccessible::accessibleInterface(id);
+    return enfant(index, [this, index] {
+        return new CelluleAccessible(grille(), index / columnCount(), index % columnCount());
+    });
 }
 
 int GrilleAccessible::indexOfChild(const QAccessibleInterface *enfant) const
@@ -384,22 +391,9 @@ ListeAccessible::ListeAccessible(Liste *liste)
     : TableAccessible(liste, QAccessible::List)
 {}
 
-ListeAccessible::~ListeAccessible()
-{
-    oublierLignes();
-}
-
 Liste *ListeAccessible::liste() const
 {
     return static_cast<Liste *>(widget());
-}
-
-void ListeAccessible::oublierLignes()
-{
-    for (QAccessible::Id id : std::as_const(lignes))
-        if (id)
-            QAccessible::deleteAccessibleInterface(id);
-    lignes.clear();
 }
 
 QString ListeAccessible::text(QAccessible::Text type) const
@@ -420,12 +414,7 @@ QAccessibleInterface *ListeAccessible::child(int index) const
 {
     if (index < 0 || index >= childCount())
         return nullptr;
-    if (lignes.size() <= index)
-        lignes.resize(childCount(), 0);
-    QAccessible::Id &id = lignes[index];
-    if (!id)
-        id = QAccessible::registerAccessibleInterface(new LigneAccessible(liste(), index));
-    return QAccessible::accessibleInterface(id);
+    return enfant(index, [this, index] { return new LigneAccessible(liste(), index); });
 }
 
 int ListeAccessible::indexOfChild(const QAccessibleInterface *enfant) const
@@ -475,8 +464,8 @@ void ListeAccessible::modelChange(QAccessibleTableModelChangeEvent *evenement)
 {
     // Lines come at the end, where no line was read yet; anything else renumbers them.
     if (evenement->modelChangeType() != QAccessibleTableModelChangeEvent::RowsInserted ||
-        evenement->firstRow() < lignes.size())
-        oublierLignes();
+        evenement->firstRow() < enfantsConnus())
+        oublierEnfants();
 }
 
 // ---- one line ---------------------------------------------------------------------------

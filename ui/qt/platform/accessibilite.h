@@ -21,6 +21,7 @@ class TableAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
 {
 public:
     TableAccessible(QWidget *widget, QAccessible::Role role);
+    ~TableAccessible() override;
 
     void *interface_cast(QAccessible::InterfaceType type) override;
 
@@ -38,6 +39,26 @@ public:
     bool selectColumn(int colonne) override;
     bool unselectRow(int ligne) override;
     bool unselectColumn(int colonne) override;
+
+protected:
+    // The child at `index`, made by `fabriquer()` on first use and owned by the table until it
+    // forgets it.
+    template <class Fabrique> QAccessibleInterface *enfant(int index, Fabrique fabriquer) const
+    {
+        if (enfants.size() <= index)
+            enfants.resize(index + 1, 0);
+        QAccessible::Id &id = enfants[index];
+        if (!id)
+            id = QAccessible::registerAccessibleInterface(fabriquer());
+        return QAccessible::accessibleInterface(id);
+    }
+    // Deletes every child made so far.
+    void oublierEnfants();
+    // One past the highest index of a child made so far.
+    int enfantsConnus() const;
+
+private:
+    mutable QList<QAccessible::Id> enfants; // by index; 0 where none was made yet
 };
 
 // The grid: a table of rows × columns check boxes named by their texts, checked once picked,
@@ -46,7 +67,6 @@ class GrilleAccessible : public TableAccessible
 {
 public:
     explicit GrilleAccessible(Grille *grille);
-    ~GrilleAccessible() override;
 
     QAccessible::Role role() const override;
     int childCount() const override;
@@ -64,8 +84,6 @@ public:
 
 private:
     Grille *grille() const;
-
-    mutable QList<QAccessible::Id> cellules; // made on first use, by index; 0 until then
 };
 
 // A part of a widget that has no object and no children of its own: a cell or a line.
@@ -122,7 +140,6 @@ class ListeAccessible : public TableAccessible
 {
 public:
     explicit ListeAccessible(Liste *liste);
-    ~ListeAccessible() override;
 
     QString text(QAccessible::Text type) const override;
     int childCount() const override;
@@ -140,9 +157,6 @@ public:
 
 private:
     Liste *liste() const;
-    void oublierLignes();
-
-    mutable QList<QAccessible::Id> lignes; // made on first use, by row; 0 until then
 };
 
 // One line of a list box: its text as its name.
