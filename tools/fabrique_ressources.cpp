@@ -35,91 +35,98 @@ int decalage(int colonne)
     return colonne < 2 ? 1 : colonne < 6 ? 2 : 0;
 }
 
-// The euro sign of Liberation Serif Bold 1.07.4 (SIL Open Font License 1.1) at 200 pixels to the
-// em, in 1/128 pixel, y down from the baseline: each contour begins with its first point, then runs
-// through straight lines and quadratic curves (end point, then control point). Kept here, not read
-// from the installed font, so that the pictures stay the same whatever version of it is installed.
-enum Forme { Debut, Droite, Courbe };
-struct Trait
+// The euro sign, drawn for this program in units of 1/10 pixel inside its 50 × 71 box (x to the
+// right, y down): a C between two ellipses, the inner one set to the right so that the stroke is
+// thickest on the left and thins towards the arms, as in a bold serif letter; both arms cut upright
+// at the box's right edge; two bars across it that stand out on the left. Only + - * / on fixed
+// numbers, so that the pictures are the same bytes wherever they are drawn.
+struct Ellipse
 {
-    Forme forme;
-    QPoint point;
-    QPoint controle = {};
+    double cx, cy, rx, ry;
 };
-constexpr Trait contour_euro[] = {
-    {Debut, {326, -7426}},
-    {Droite, {1700, -7426}},
-    {Courbe, {1682, -7838}, {1688, -7600}},
-    {Courbe, {1676, -8262}, {1676, -8076}},
-    {Courbe, {1676, -8731}, {1676, -8512}},
-    {Courbe, {1700, -9226}, {1676, -8950}},
-    {Droite, {326, -9226}},
-    {Droite, {326, -10488}},
-    {Droite, {1800, -10488}},
-    {Courbe, {3800, -15375}, {2188, -13800}},
-    {Courbe, {8162, -16950}, {5412, -16950}},
-    {Courbe, {9344, -16925}, {8812, -16950}},
-    {Courbe, {10351, -16844}, {9876, -16900}},
-    {Courbe, {11282, -16713}, {10826, -16788}},
-    {Courbe, {12238, -16538}, {11738, -16638}},
-    {Droite, {12288, -12976}},
-    {Droite, {11176, -12976}},
-    {Droite, {10826, -14850}},
-    {Courbe, {9732, -15450}, {10326, -15238}},
-    {Courbe, {8476, -15662}, {9138, -15662}},
-    {Courbe, {7331, -15387}, {7850, -15662}},
-    {Courbe, {6412, -14494}, {6812, -15112}},
-    {Courbe, {5744, -12894}, {6012, -13876}},
-    {Courbe, {5376, -10488}, {5476, -11912}},
-    {Droite, {8926, -10488}},
-    {Droite, {8926, -9226}},
-    {Droite, {5338, -9226}},
-    {Courbe, {5300, -8338}, {5300, -8850}},
-    {Courbe, {5306, -7851}, {5300, -8126}},
-    {Courbe, {5338, -7426}, {5312, -7576}},
-    {Droite, {8926, -7426}},
-    {Droite, {8926, -6162}},
-    {Droite, {5376, -6162}},
-    {Courbe, {6444, -2300}, {5588, -3562}},
-    {Courbe, {8576, -1038}, {7300, -1038}},
-    {Courbe, {10069, -1338}, {9450, -1038}},
-    {Courbe, {11050, -2038}, {10688, -1638}},
-    {Droite, {11400, -4100}},
-    {Droite, {12512, -4100}},
-    {Droite, {12462, -376}},
-    {Courbe, {10600, 62}, {11650, -126}},
-    {Courbe, {8262, 250}, {9550, 250}},
-    {Courbe, {5750, -181}, {6862, 250}},
-    {Courbe, {3825, -1431}, {4638, -612}},
-    {Courbe, {2500, -3444}, {3012, -2250}},
-    {Courbe, {1800, -6162}, {1988, -4638}},
-    {Droite, {326, -6162}},
-    {Droite, {326, -7426}},
-};
+constexpr Ellipse exterieur{290, 355, 260, 355};
+constexpr Ellipse interieur{330, 355, 200, 280};
+constexpr double coupe = 500;                            // where both arms of the C end
+constexpr double barres_gauche = 0, barres_droite = 380; // both bars, left to right
+constexpr std::array<std::array<double, 2>, 2> barres = {{{252, 314}, {396, 458}}}; // top, bottom
+
+// A cubic Bézier curve: its start, two control points and its end.
+using Bezier = std::array<QPointF, 4>;
+
+// The quarter of `e` from its rightmost point up to its top, within 0.03 % of the true ellipse.
+Bezier quart_haut_droit(const Ellipse &e)
+{
+    constexpr double k = 0.5522847498307936; // 4/3 (√2 − 1)
+    return {QPointF(e.cx + e.rx, e.cy), QPointF(e.cx + e.rx, e.cy - k * e.ry),
+            QPointF(e.cx + k * e.rx, e.cy - e.ry), QPointF(e.cx, e.cy - e.ry)};
+}
+
+// The part of `b` from parameter t to its end (de Casteljau).
+Bezier fin_depuis(const Bezier &b, double t)
+{
+    const auto entre = [t](QPointF p, QPointF q) { return p + (q - p) * t; };
+    const QPointF a = entre(b[0], b[1]), m = entre(b[1], b[2]), c = entre(b[2], b[3]);
+    const QPointF d = entre(a, m), e = entre(m, c);
+    return {entre(d, e), e, c, b[3]};
+}
+
+// The parameter where `b`, whose x falls steadily from start to end, crosses x, by halving.
+double parametre_en_x(const Bezier &b, double x)
+{
+    double debut = 0, fin = 1;
+    for (int i = 0; i < 60; ++i) {
+        const double t = (debut + fin) / 2;
+        (fin_depuis(b, t)[0].x() > x ? debut : fin) = t;
+    }
+    return (debut + fin) / 2;
+}
+
+// The arc of `e` from where it crosses x = coupe above its centre, over the top and the left side,
+// down to the same place below, as Béziers: the cut upper quarter, the next two quarters, then the
+// cut lower quarter, run from start to end.
+std::array<Bezier, 4> arc_du_c(const Ellipse &e)
+{
+    const Bezier haut_droit = quart_haut_droit(e);
+    const Bezier debut = fin_depuis(haut_droit, parametre_en_x(haut_droit, coupe));
+    // The other quarters are that one mirrored about the centre's vertical, then its horizontal.
+    const auto miroir = [&e](QPointF p, bool gauche, bool bas) {
+        return QPointF(gauche ? 2 * e.cx - p.x() : p.x(), bas ? 2 * e.cy - p.y() : p.y());
+    };
+    const auto quart = [&](const Bezier &b, bool gauche, bool bas, bool retourne) {
+        Bezier q;
+        for (int i = 0; i < 4; ++i)
+            q[i] = miroir(b[retourne ? 3 - i : i], gauche, bas);
+        return q;
+    };
+    return {debut, quart(haut_droit, true, false, true), quart(haut_droit, true, true, false),
+            quart(debut, false, true, true)};
+}
 
 // A bold upright euro sign filling the box exactly.
 QPainterPath euro(QRectF boite)
 {
-    const auto en_pixels = [](QPoint p) { return QPointF(p.x() / 128.0, p.y() / 128.0); };
     QPainterPath glyphe;
-    for (const Trait &trait : contour_euro) {
-        switch (trait.forme) {
-        case Debut:
-            glyphe.moveTo(en_pixels(trait.point));
-            break;
-        case Droite:
-            glyphe.lineTo(en_pixels(trait.point));
-            break;
-        case Courbe:
-            glyphe.quadTo(en_pixels(trait.controle), en_pixels(trait.point));
-            break;
-        }
+    glyphe.setFillRule(Qt::WindingFill);
+    // The C: the outer arc, across the lower cut, the inner arc backwards, across the upper cut.
+    const auto dehors = arc_du_c(exterieur), dedans = arc_du_c(interieur);
+    glyphe.moveTo(dehors[0][0]);
+    for (const Bezier &b : dehors)
+        glyphe.cubicTo(b[1], b[2], b[3]);
+    glyphe.lineTo(dedans[3][3]);
+    for (auto b = dedans.rbegin(); b != dedans.rend(); ++b)
+        glyphe.cubicTo((*b)[2], (*b)[1], (*b)[0]);
+    glyphe.closeSubpath();
+    // The bars, turning the same way as the C, so that where they cross it stays filled.
+    for (const auto &[haut, bas] : barres) {
+        glyphe.moveTo(barres_gauche, haut);
+        glyphe.lineTo(barres_gauche, bas);
+        glyphe.lineTo(barres_droite, bas);
+        glyphe.lineTo(barres_droite, haut);
+        glyphe.closeSubpath();
     }
-    const QRectF bornes = glyphe.boundingRect();
     QTransform vers_boite;
     vers_boite.translate(boite.left(), boite.top());
-    vers_boite.scale(boite.width() / bornes.width(), boite.height() / bornes.height());
-    vers_boite.translate(-bornes.left(), -bornes.top());
+    vers_boite.scale(boite.width() / 500, boite.height() / 710);
     return vers_boite.map(glyphe);
 }
 
