@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Malvora developers
+# SPDX-License-Identifier: MIT
+
 cmake_minimum_required(VERSION 3.25)
 
 # Makes one Windows download, the same bytes for the same sources whenever it runs:
@@ -26,6 +29,7 @@ endfunction()
 file(COPY_FILE "${EXE}" "${dossier}/malvora.exe")
 texte_windows("${SOURCE}/LICENSE" "${dossier}/LICENCE.txt")
 texte_windows("${SOURCE}/packaging/windows/LISEZMOI.txt" "${dossier}/LISEZMOI.txt")
+texte_windows("${SOURCE}/packaging/windows/LICENCES-TIERS.txt" "${dossier}/LICENCES-TIERS.txt")
 file(COPY_FILE "${SOURCE}/resources/malvora.ico" "${dossier}/malvora.ico")
 file(GLOB fichiers "${dossier}/*")
 foreach(fichier IN LISTS fichiers)
@@ -39,7 +43,8 @@ if(TYPE STREQUAL "zip")
     file(REMOVE "${SORTIE}")
     execute_process(
         COMMAND ${ZIP} -q -X -D -9 "${SORTIE}"
-                Malvora/malvora.exe Malvora/LICENCE.txt Malvora/LISEZMOI.txt
+                Malvora/malvora.exe Malvora/LICENCE.txt Malvora/LICENCES-TIERS.txt
+                Malvora/LISEZMOI.txt
         WORKING_DIRECTORY "${TRAVAIL}"
         COMMAND_ERROR_IS_FATAL ANY)
     return()
@@ -54,7 +59,8 @@ string(UUID code_paquet NAMESPACE ${code_mise_a_jour} NAME "paquet ${VERSION} ${
        TYPE SHA1 UPPER)
 file(SIZE "${dossier}/malvora.exe" taille_exe)
 file(SIZE "${dossier}/LICENCE.txt" taille_licence)
-math(EXPR taille "(${taille_exe} + ${taille_licence} + 1023) / 1024")
+file(SIZE "${dossier}/LICENCES-TIERS.txt" taille_tiers)
+math(EXPR taille "(${taille_exe} + ${taille_licence} + ${taille_tiers} + 1023) / 1024")
 
 # wixl stamps the package with the time it runs and a random package code: it runs at the chosen
 # time, and msibuild then writes the package code.

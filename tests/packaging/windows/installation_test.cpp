@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Malvora developers
+// SPDX-License-Identifier: MIT
+
 // The installer as a Windows user runs it, quietly, without administrator rights: what it puts in
 // place, the game it installs, an upgrade over it, and an uninstall that leaves nothing behind.
 // Runs under Wine in the tests' throwaway prefix.
@@ -133,17 +136,27 @@ TEST_F(Installation, PutsTheGameItsShortcutAndItsEntryInPlaceForTheUserAlone)
     const std::filesystem::path exe = dossier_jeu() / L"malvora.exe";
     EXPECT_TRUE(std::filesystem::is_regular_file(exe)) << exe;
     EXPECT_TRUE(std::filesystem::is_regular_file(dossier_jeu() / L"LICENCE.txt"));
+    // The notices that the runtime libraries linked into the program ask for.
+    EXPECT_TRUE(std::filesystem::is_regular_file(dossier_jeu() / L"LICENCES-TIERS.txt"));
 
     // The program's own version is the installer's.
     DWORD inutile = 0;
     std::string infos(GetFileVersionInfoSizeW(exe.c_str(), &inutile), '\0');
     ASSERT_TRUE(
         GetFileVersionInfoW(exe.c_str(), 0, static_cast<DWORD>(infos.size()), infos.data()));
-    wchar_t *version = nullptr;
-    UINT longueur = 0;
-    ASSERT_TRUE(VerQueryValueW(infos.data(), L"\\StringFileInfo\\040C04B0\\ProductVersion",
-                               reinterpret_cast<void **>(&version), &longueur));
-    EXPECT_STREQ(version, MALVORA_VERSION);
+    const auto valeur = [&infos](const std::wstring &nom) -> std::wstring {
+        wchar_t *texte = nullptr;
+        UINT longueur = 0;
+        const std::wstring chemin = L"\\StringFileInfo\\040C04B0\\" + nom;
+        if (!VerQueryValueW(infos.data(), chemin.c_str(), reinterpret_cast<void **>(&texte),
+                            &longueur))
+            return L"(none)";
+        return texte;
+    };
+    EXPECT_EQ(valeur(L"ProductVersion"), MALVORA_VERSION);
+    // Who holds the copyright, as Explorer's Details tab shows it.
+    EXPECT_EQ(valeur(L"LegalCopyright"), L"Copyright (c) 2026 The Malvora developers");
+    EXPECT_EQ(valeur(L"CompanyName"), L"The Malvora developers");
 
     // The Start menu shortcut starts the game and shows its icon.
     IShellLinkW *lien = nullptr;
