@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Malvora developers
+// SPDX-License-Identifier: MIT
+
 // A click on a number through the real entry window, offscreen: press and release on a cell,
 // the handler, the grid text; "Corriger" between two clicks, untimed, keeps the grid from filling.
 #include "joueurs.h"

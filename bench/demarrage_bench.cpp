@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Malvora developers
+// SPDX-License-Identifier: MIT
+
 // Start-up to the first paint and peak memory of the entry window, against the floor of a bare
 // window with one line of text: each iteration starts both probes one after the other, so the
 // pairs share the machine's state, and the medians of their ratios are reported. The same pair

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Malvora developers
+// SPDX-License-Identifier: MIT
+
 // The game's own costs: a draw scoring 100 registered players, and a random grid.
 #include "jeu.h"
 

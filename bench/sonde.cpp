@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Malvora developers
+// SPDX-License-Identifier: MIT
+
 // A start-up probe: builds one window as the program does, exits once it has painted it, and
 // prints nothing. Built twice: as the entry window (SONDE_JOUEURS) and as the floor it is
 // measured against, a bare window of the same size and caption with one line of text.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Malvora developers
+# SPDX-License-Identifier: MIT
+
 # The time that every packaged file carries, so that the same commit packs into the same bytes:
 # SOURCE_DATE_EPOCH when the builder sets it, otherwise the time of the last commit, otherwise
 # nothing (an empty string), for a tree outside Git.

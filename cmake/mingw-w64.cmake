@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Malvora developers
+# SPDX-License-Identifier: MIT
+
 # Cross-building for 64-bit Windows with Debian's mingw-w64 (POSIX threads flavour); the tests run
 # under Wine.
 set(CMAKE_SYSTEM_NAME Windows)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Malvora developers
+# SPDX-License-Identifier: MIT
+
 # Undoes `cmake --install` of the build tree CONSTRUCTION: removes the files it installed, then the
 # folders it created, deepest first, that are left empty. Folders that were there before stay.
 #   cmake -DCONSTRUCTION=<build tree> -P desinstaller.cmake

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Malvora developers
+# SPDX-License-Identifier: MIT
+
 # Run by CPack once the packages are made (CPACK_PACKAGE_FILES): copies them and the Windows
 # downloads into one folder, CPACK_MALVORA_PUBLICATION, and lists their SHA-256 sums there in the
 # format `sha256sum -c` reads.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Malvora developers
+// SPDX-License-Identifier: MIT
+
 // Plays a short game in the real windows and saves a picture of each into a folder:
 // joueurs.png (players registered, a grid being entered) and gagnants.png (after a draw).
 // Run it under a display, for instance through tools/captures.sh.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Malvora developers
+# SPDX-License-Identifier: MIT
+
 # Renders both windows and saves joueurs.png and gagnants.png:
 # - the Qt front-end on a virtual X display, into docs/ at scale 1 and into docs/echelle-1.5/ and
 #   docs/echelle-2/ at the scales of high-density screens;

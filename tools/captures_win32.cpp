@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Malvora developers
+// SPDX-License-Identifier: MIT
+
 // Plays the same short game as the Qt screenshots in the real native windows and saves a picture
 // of each, frame included, into a folder: joueurs.bmp and gagnants.bmp.
 // Run it under Wine, for instance through tools/captures.sh.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Malvora developers
+// SPDX-License-Identifier: MIT
+
 // Converts pictures to PNG: the native windows' screenshots, taken as BMP under Wine.
 // Usage: en_png IN.bmp OUT.png [IN.bmp OUT.png ...]
 #include <QGuiApplication>

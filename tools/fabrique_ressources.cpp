@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Malvora developers
+// SPDX-License-Identifier: MIT
+
 // Draws the program's pictures into a folder: the background fond.bmp, the same picture at twice
 // the size for high-density screens fond@2x.bmp, the window icons icone-16.png and icone-32.png,
 // the same two in the Windows icon malvora.ico, and the desktop's icon theme entries under

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Malvora developers
+# SPDX-License-Identifier: MIT
+
 # Tests of the Windows build run under Wine (the toolchain's emulator), in a throwaway prefix
 # inside the build tree with an X server of its own: a fixture prepares both once and takes them
 # down after the last test.

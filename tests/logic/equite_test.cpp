@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Malvora developers
+// SPDX-License-Identifier: MIT
+
 // The fairness battery: the draw as the players get it, through Jeu, reseeding at every press
 // from a clock that advances as in play. Each test compares counts with their exact law by a
 // chi-square test at 99 % confidence, on fixed seeds so that a run never flakes.

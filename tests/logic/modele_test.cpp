@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Malvora developers
+// SPDX-License-Identifier: MIT
+
 // Many random operations on Jeu, each checked against a small model of the rules written here
 // from scratch: grid text, counters, players' lines, winners' lines and every refusal.
 #include "jeu.h"

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Malvora developers
+# SPDX-License-Identifier: MIT
+
 # Installs the build tree CONSTRUCTION under a prefix that already holds other programs' files,
 # checks what landed, uninstalls, and fails unless the prefix is exactly as it was before.
 #   cmake -DCONSTRUCTION=<tree> -DPREFIXE=<folder> -DIDENTIFIANT=<id> -DBINDIR=<bin or games>

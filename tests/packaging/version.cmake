@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Malvora developers
+# SPDX-License-Identifier: MIT
+
 cmake_minimum_required(VERSION 3.25)
 
 # Fails unless every Linux artefact of the build tree CONSTRUCTION carries the project's version

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Malvora developers
+# SPDX-License-Identifier: MIT
+
 # Fails when a committed picture under resources/ differs from what the generator draws now, or
 # when the generator draws one that is not committed.
 # Expects OUTIL (the generator), SOURCE (resources/) and DESTINATION (a scratch folder).

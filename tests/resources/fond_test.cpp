@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Malvora developers
+// SPDX-License-Identifier: MIT
+
 // The background picture as stored: an uncompressed 8-bit palettized bitmap of 600 × 500.
 #include <QFile>
 #include <QImage>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Malvora developers
+// SPDX-License-Identifier: MIT
+
 // Identifiers of the resources that malvora.rc builds into the program.
 #pragma once
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Malvora developers
+# SPDX-License-Identifier: MIT
+
 cmake_minimum_required(VERSION 3.25)
 
 # Fails when malvora.exe imports a DLL that a bare Windows 10 or 11 does not have, or weighs more

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Malvora developers
+// SPDX-License-Identifier: MIT
+
 // malvora.exe itself, started as a user starts it: it shows the entry window and its message loop
 // ends with the window.
 #include "joueurs.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Malvora developers
+// SPDX-License-Identifier: MIT
+
 // The resources that malvora.rc builds into the program, read back as Windows reads them.
 #include "ressources.h"
 

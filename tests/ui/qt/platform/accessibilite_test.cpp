@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Malvora developers
+// SPDX-License-Identifier: MIT
+
 // What a screen reader gets from the Qt windows through Qt's accessibility interfaces, the ones
 // its AT-SPI bridge serves: windows as windows, the grid as a table of 50 check boxes named by
 // their numbers without header cells, each cell's action a click, the lists' lines read but never

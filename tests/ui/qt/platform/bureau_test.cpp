@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Malvora developers
+// SPDX-License-Identifier: MIT
+
 // The windows on real desktops: colour schemes, a minimized results window, focus after a
 // registration, lists that follow their newest line, the frame's caption, first placement.
 #include "outils.h"

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Malvora developers
+# SPDX-License-Identifier: MIT
+
 # Sourced by the session tests: a private runtime folder, the background processes they start,
 # taken down with the folder when the test ends, and an X server of their own. On a failure the
 # test names the step it was at, the status of every process it started, and their logs.

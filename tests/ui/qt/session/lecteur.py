@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Malvora developers
+# SPDX-License-Identifier: MIT
+
 """Reads and plays the running game through AT-SPI, as a screen reader does: the windows and the
 grid as the reader finds them, a grid picked by the cells' actions, an e-mail typed through the
 text interface, a registration, a refusal's box, the draw, and Quitter. Exits 1 on the first

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Malvora developers
+# SPDX-License-Identifier: MIT
+
 # The game as a screen reader meets it on Linux: an X server, a D-Bus session and the AT-SPI
 # accessibility bus of the test's own, the real program with its accessibility on, and lecteur.py
 # reading and driving it through AT-SPI as Orca does. Everything is taken down at the end.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Malvora developers
+# SPDX-License-Identifier: MIT
+
 """Plays the running game with the keys a blind player uses with Orca, and checks after each step
 what Orca said, read from the "SPEECH OUTPUT" lines of its debug log: the focus moving, each pick
 (the number and the grid so far), a picked cell spoken apart from the others, Corriger and Au hasard,

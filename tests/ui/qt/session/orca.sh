@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Malvora developers
+# SPDX-License-Identifier: MIT
+
 # The game played with the real Orca, as a blind player plays it: an X server with a window
 # manager, a D-Bus session and the accessibility bus of the test's own, speech going to a silent
 # sound device, Orca writing what it speaks into its debug log line by line, and the game.

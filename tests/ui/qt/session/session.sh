@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Malvora developers
+# SPDX-License-Identifier: MIT
+
 # Brings up a desktop session of its own, plays the game's windows in it, then takes it down.
 #   session.sh x11|wayland SESSION_TESTS MALVORA ID
 # x11: an Xvfb server; wayland: a headless weston in a runtime folder of its own, whose protocol

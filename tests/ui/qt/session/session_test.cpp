@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Malvora developers
+// SPDX-License-Identifier: MIT
+
 // The real windows in a real desktop session, on whichever platform Qt was started (xcb under an
 // X server, wayland under a compositor): the game is played through to its end and the desktop is
 // told the program's id. Started by session.sh, which brings the session up and down.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Malvora developers
+// SPDX-License-Identifier: MIT
+
 // What a screen reader sees of the native windows through Active Accessibility, and what its
 // "activate" does: the grid as a table of 50 cells named by their numbers, each cell's default
 // action a click, the grid being entered and the draw read from their labels.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Malvora developers
+// SPDX-License-Identifier: MIT
+
 // Every text of both windows, painted on screen, against what lies behind it, under the classic
 // colours, a dark scheme and Windows' four high-contrast colour sets, with visual styles and
 // without.
