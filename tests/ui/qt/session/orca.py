@@ -7,7 +7,10 @@ what Orca said, read from the "SPEECH OUTPUT" lines of its debug log: the focus 
 a registration, a refusal's box, the players list read from its line, and two draws with their
 winners. What Orca says of the draw is compared with what the results window shows, read through
 AT-SPI. Orca 43 and Orca 48 word the same facts differently (the role words, where the pauses
-fall); each is held to its own words. Exits 1 on the first thing Orca did not say."""
+fall); each is held to its own words. Any other Orca is held to the same facts, while the words
+around them may change as Orca's releases reword them: a role word or none, the window said with
+« frame » or without, a space before a colon or none, a closing full stop or none. Exits 1 on the
+first thing Orca did not say."""
 import os
 import re
 import subprocess
@@ -29,32 +32,61 @@ def texte(motif):
 
 # Each Orca's words, as patterns: what the game told (an announcement from Orca 48 on, which is said
 # as it is; a notification before, said after its role), a button, a check box, a list that takes
-# the focus, and the window that a draw brings forward.
-if VERSION >= 48:
+# the focus, the window that a draw brings forward, the e-mail box and the error box.
+if VERSION == 48:
     def dit_par_le_jeu(motif):
         return motif
 
     def bouton(nom):
         return texte(nom + " button.")
 
+    def case(numero, cochee):
+        return texte("%d check box %s." % (numero, "checked" if cochee else "not checked"))
+
     LISTE_JOUEURS = texte("Liste des joueurs : List with 1 item")
     RESULTATS = texte("Malvora frame Résultats du tirage.")
-else:
+    MEL_AU_DEBUT = texte("Adresse mél du joueur : text.")
+    BOITE_ERREUR = texte("alert Erreur.")
+    SOUPLE = False
+elif VERSION == 43:
     def dit_par_le_jeu(motif):
         return "notification " + motif
 
     def bouton(nom):
         return texte(nom + " push button.")
 
+    def case(numero, cochee):
+        return texte("%d check box %s." % (numero, "checked" if cochee else "not checked"))
+
     LISTE_JOUEURS = texte("Liste des joueurs :")
     RESULTATS = texte("Résultats du tirage.")
+    MEL_AU_DEBUT = texte("Adresse mél du joueur : text.")
+    BOITE_ERREUR = texte("alert Erreur.")
+    SOUPLE = False
+else:
+    def dit_par_le_jeu(motif):
+        return "(?:notification )?" + motif
+
+    def bouton(nom):
+        return texte(nom) + r"(?: push button| button)?\.?"
+
+    def case(numero, cochee):
+        return r"%d(?: check box)? %s\.?" % (numero, "checked" if cochee else "not checked")
+
+    LISTE_JOUEURS = r"Liste des joueurs :(?: [Ll]ist(?: with 1 items?)?)?\.?"
+    RESULTATS = r"(?:Malvora(?: frame)?\.? )?Résultats du tirage\.?"
+    MEL_AU_DEBUT = r"Adresse mél du joueur :(?: text| entry)?\.?"
+    BOITE_ERREUR = r"(?:alert |dialog )?Erreur\.?"
+    SOUPLE = True
+
+
+def selon_orca(motif):
+    """The pattern as this Orca may word it: for an Orca whose words are not known, a space before
+    a colon may go."""
+    return motif.replace(" :", " ?:") if SOUPLE else motif
 
 
 COCHEE = "checked"
-
-
-def case(numero, cochee):
-    return texte("%d check box %s." % (numero, "checked" if cochee else "not checked"))
 
 
 def echec(message):
@@ -92,26 +124,42 @@ class Ecoute:
             if not jeu_en_vie():
                 echec("the game ended while Orca was to say " + quoi)
             for phrase in self.dit():
-                trouve = re.fullmatch(motif, phrase)
+                trouve = re.fullmatch(selon_orca(motif), phrase)
                 if trouve:
                     return trouve
             time.sleep(0.1)
         echec("Orca did not say %s (%r); it said: %r" % (quoi, motif, self.dit()))
 
 
+def appuyer(nom, tenue):
+    """Presses one key, such as "Shift_L+2", as a finger does: the modifiers down, the key held for
+    `tenue` seconds, then everything up in the reverse order."""
+    *modificateurs, touche = nom.split("+")
+    for m in modificateurs:
+        subprocess.run(["xdotool", "keydown", m], check=True)
+    subprocess.run(["xdotool", "keydown", touche], check=True)
+    time.sleep(tenue)
+    subprocess.run(["xdotool", "keyup", touche], check=True)
+    for m in reversed(modificateurs):
+        subprocess.run(["xdotool", "keyup", m], check=True)
+
+
 def touches(*noms):
-    """Presses each key as a finger does: held for 100 ms, then a pause."""
+    """Presses each key, held for 100 ms, then a pause."""
     for nom in noms:
-        modificateurs = nom.split("+")[:-1]
-        touche = nom.split("+")[-1]
-        for m in modificateurs:
-            subprocess.run(["xdotool", "keydown", m], check=True)
-        subprocess.run(["xdotool", "keydown", touche], check=True)
-        time.sleep(0.1)
-        subprocess.run(["xdotool", "keyup", touche], check=True)
-        for m in reversed(modificateurs):
-            subprocess.run(["xdotool", "keyup", m], check=True)
+        appuyer(nom, 0.1)
         time.sleep(0.4)
+
+
+# The keys that type a character on the X server's US keyboard, where it is not the key of the same
+# name: « @ » is Shift with 2, as a finger types it, so that no other modifier is held afterwards.
+TOUCHES_DE = {"@": "Shift_L+2", ".": "period", "-": "minus", "_": "Shift_L+minus"}
+
+
+def taper(texte_tape):
+    for caractere in texte_tape:
+        appuyer(TOUCHES_DE.get(caractere, caractere), 0.05)
+        time.sleep(0.05)
 
 
 def dire(motif, quoi, *noms):
@@ -177,8 +225,8 @@ def tirage_dit(gagnants_avant):
 
 
 # The focus starts in the e-mail box; Orca may say so before this script listens.
-Ecoute(0).attendre(texte("Adresse mél du joueur : text."), "the e-mail box at start", delai=30)
-subprocess.run(["xdotool", "type", "--delay", "100", MEL], check=True)
+Ecoute(0).attendre(MEL_AU_DEBUT, "the e-mail box at start", delai=30)
+taper(MEL)
 
 # The grid, then seven numbers reached with the arrows and picked with Orca's left click: each
 # cell is said not picked on the way, then picked, then the number and the grid so far.
@@ -220,7 +268,7 @@ touches("Tab", "Tab", "Tab")
 dire(bouton("Valider"), "Valider again", "Tab")
 ecoute = Ecoute()
 touches("space")
-ecoute.attendre(texte("alert Erreur."), "the error box")
+ecoute.attendre(BOITE_ERREUR, "the error box")
 ecoute.attendre(texte("Saisir le mél du joueur !"), "the refusal")
 dire(bouton("Valider"), "the focus back on Valider", "space")
 
