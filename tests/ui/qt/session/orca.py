@@ -33,6 +33,13 @@ def texte(motif):
 # Each Orca's words, as patterns: what the game told (an announcement from Orca 48 on, which is said
 # as it is; a notification before, said after its role), a button, a check box, a list that takes
 # the focus, the window that a draw brings forward, the e-mail box and the error box.
+SOUPLE = VERSION not in (43, 48)
+if not SOUPLE:
+    def case(numero, cochee):
+        return texte("%d check box %s." % (numero, "checked" if cochee else "not checked"))
+
+    MEL_AU_DEBUT = texte("Adresse mél du joueur : text.")
+    BOITE_ERREUR = texte("alert Erreur.")
 if VERSION == 48:
     def dit_par_le_jeu(motif):
         return motif
@@ -40,14 +47,8 @@ if VERSION == 48:
     def bouton(nom):
         return texte(nom + " button.")
 
-    def case(numero, cochee):
-        return texte("%d check box %s." % (numero, "checked" if cochee else "not checked"))
-
     LISTE_JOUEURS = texte("Liste des joueurs : List with 1 item")
     RESULTATS = texte("Malvora frame Résultats du tirage.")
-    MEL_AU_DEBUT = texte("Adresse mél du joueur : text.")
-    BOITE_ERREUR = texte("alert Erreur.")
-    SOUPLE = False
 elif VERSION == 43:
     def dit_par_le_jeu(motif):
         return "notification " + motif
@@ -55,14 +56,8 @@ elif VERSION == 43:
     def bouton(nom):
         return texte(nom + " push button.")
 
-    def case(numero, cochee):
-        return texte("%d check box %s." % (numero, "checked" if cochee else "not checked"))
-
     LISTE_JOUEURS = texte("Liste des joueurs :")
     RESULTATS = texte("Résultats du tirage.")
-    MEL_AU_DEBUT = texte("Adresse mél du joueur : text.")
-    BOITE_ERREUR = texte("alert Erreur.")
-    SOUPLE = False
 else:
     def dit_par_le_jeu(motif):
         return "(?:notification )?" + motif
@@ -77,7 +72,6 @@ else:
     RESULTATS = r"(?:Malvora(?: frame)?\.? )?Résultats du tirage\.?"
     MEL_AU_DEBUT = r"Adresse mél du joueur :(?: text| entry)?\.?"
     BOITE_ERREUR = r"(?:alert |dialog )?Erreur\.?"
-    SOUPLE = True
 
 
 def selon_orca(motif):
