@@ -145,6 +145,18 @@ def touches(*noms):
         time.sleep(0.4)
 
 
+def code_de_touche(nom_xkb):
+    """The keycode of the key that the X server's keymap names `nom_xkb` (such as KPDV)."""
+    carte = subprocess.run(["xkbcomp", "-xkb", os.environ["DISPLAY"], "-"], capture_output=True,
+                           text=True, check=True).stdout
+    return re.search(r"<%s>\s*=\s*(\d+);" % nom_xkb, carte).group(1)
+
+
+# Orca's left click, the keypad's slash, sent by its keycode: given the keysym KP_Divide, xdotool
+# holds Alt with it under newer keymaps (xkeyboard-config 2.48, Debian testing), where the key has a
+# Ctrl+Alt level.
+CLIC_ORCA = code_de_touche("KPDV")
+
 # The keys that type a character on the X server's US keyboard, where it is not the key of the same
 # name: « @ » is Shift with 2, as a finger types it, so that no other modifier is held afterwards.
 TOUCHES_DE = {"@": "Shift_L+2", ".": "period", "-": "minus", "_": "Shift_L+minus"}
@@ -229,7 +241,7 @@ grille = ""
 for n in range(1, 8):
     dire(case(n, False), "%d as not picked" % n, "Right")
     ecoute = Ecoute()
-    touches("KP_Divide")
+    touches(CLIC_ORCA)
     grille += ("- %d" if n == 7 else "%d ") % n
     ecoute.attendre(COCHEE, "%d now picked" % n)
     ecoute.attendre(dit_par_le_jeu(texte("%d. Grille : %s" % (n, grille)) + r"\.?"),
