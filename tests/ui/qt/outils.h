@@ -8,6 +8,7 @@
 #include "joueurs.h"
 #include "tirage_prevu.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,6 +56,7 @@ struct BoiteVue
     bool vue = false;
     QString titre;
     QString texte;
+    QString description; // what a screen reader reads of the box besides its title
     int nb_boutons = 0;
     bool bouton_ok = false;
     QMessageBox::Icon icone = QMessageBox::NoIcon;
@@ -77,6 +79,8 @@ public:
             vue.vue = true;
             vue.titre = boite->windowTitle();
             vue.texte = boite->text();
+            if (QAccessibleInterface *lue = QAccessible::queryAccessibleInterface(boite))
+                vue.description = lue->text(QAccessible::Description);
             vue.nb_boutons = int(boite->buttons().size());
             vue.bouton_ok = boite->button(QMessageBox::Ok) != nullptr;
             vue.icone = boite->icon();

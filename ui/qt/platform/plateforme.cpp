@@ -126,6 +126,9 @@ void message_erreur(QWidget *parent, const QString &message)
     // A secondary window takes the application's palette and font, not its owner's.
     boite.setPalette(parent->palette());
     boite.setFont(parent->font());
+    // Readers that skip a focusable label (Orca 51 does, and Qt makes the message's label
+    // focusable) read an alert's description instead.
+    boite.setAccessibleDescription(message);
     boite.exec();
 }
 

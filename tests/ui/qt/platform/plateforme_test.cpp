@@ -294,6 +294,8 @@ TEST_F(Fenetres, ErrorBoxIsModalTitledErreurWithOneOkAndNoIcon)
     EXPECT_TRUE(modale);
     EXPECT_EQ(guetteur.vue.titre, QStringLiteral("Erreur"));
     EXPECT_EQ(guetteur.vue.texte, QStringLiteral("Grille incomplète !"));
+    EXPECT_EQ(guetteur.vue.description, QStringLiteral("Grille incomplète !"))
+        << "readers that skip a focusable label read the message from the box";
     EXPECT_EQ(guetteur.vue.nb_boutons, 1);
     EXPECT_TRUE(guetteur.vue.bouton_ok);
     EXPECT_EQ(guetteur.vue.icone, QMessageBox::NoIcon);
