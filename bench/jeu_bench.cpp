@@ -16,7 +16,7 @@ Jeu cent_joueurs()
     Jeu jeu;
     for (int p = 1; p <= nb_joueurs_max; ++p) {
         jeu.au_hasard();
-        jeu.valider("joueur" + std::to_string(p) + "@exemple.fr");
+        jeu.valider("joueur" + std::to_string(p) + "@exemple.invalid");
     }
     return jeu;
 }

@@ -62,13 +62,13 @@ int main(int argc, char *argv[])
     auto *hasard = entree.findChild<QPushButton *>(QStringLiteral("hasard"));
     auto *tirage = entree.findChild<QPushButton *>(QStringLiteral("tirage"));
 
-    taper(mel, QStringLiteral("anne@exemple.fr"));
+    taper(mel, QStringLiteral("anne@exemple.invalid"));
     cliquer_numeros(grille, {3, 14, 15, 9, 26, 5, 35});
     QTest::mouseClick(valider, Qt::LeftButton);
-    taper(mel, QStringLiteral("bruno.lefèvre@exemple.fr"));
+    taper(mel, QStringLiteral("bruno.lefèvre@exemple.invalid"));
     QTest::mouseClick(hasard, Qt::LeftButton);
     QTest::mouseClick(valider, Qt::LeftButton);
-    taper(mel, QStringLiteral("chloé@exemple.fr"));
+    taper(mel, QStringLiteral("chloé@exemple.invalid"));
     cliquer_numeros(grille, {7, 21, 42});
     QTest::qWait(200);
     bool ecrit = entree.grab().save(dossier.filePath(QStringLiteral("joueurs.png")));
@@ -77,7 +77,7 @@ int main(int argc, char *argv[])
     QTest::mouseClick(hasard, Qt::LeftButton);
     QTest::mouseClick(valider, Qt::LeftButton);
     for (int i = 0; i < 97; ++i) { // up to the 100 players a game holds
-        taper(mel, QStringLiteral("joueur%1@exemple.fr").arg(i + 1));
+        taper(mel, QStringLiteral("joueur%1@exemple.invalid").arg(i + 1));
         QTest::mouseClick(hasard, Qt::LeftButton);
         QTest::mouseClick(valider, Qt::LeftButton);
     }

@@ -154,13 +154,13 @@ int wmain(int argc, wchar_t *argv[])
         changer_ppp(fenetre, conception::joueurs::largeur, conception::joueurs::hauteur, ppp);
     const HWND mel = GetDlgItem(fenetre, joueurs::id_mél);
 
-    SetWindowTextW(mel, L"anne@exemple.fr");
+    SetWindowTextW(mel, L"anne@exemple.invalid");
     cliquer_numeros(entree, {3, 14, 15, 9, 26, 5, 35});
     cliquer(fenetre, joueurs::id_Valider);
-    SetWindowTextW(mel, L"bruno.lef\u00E8vre@exemple.fr");
+    SetWindowTextW(mel, L"bruno.lef\u00E8vre@exemple.invalid");
     cliquer(fenetre, joueurs::id_hasard);
     cliquer(fenetre, joueurs::id_Valider);
-    SetWindowTextW(mel, L"chlo\u00E9@exemple.fr");
+    SetWindowTextW(mel, L"chlo\u00E9@exemple.invalid");
     cliquer_numeros(entree, {7, 21, 42});
     bool ecrit = capturer(fenetre, dossier + L"joueurs.bmp");
 
@@ -168,7 +168,7 @@ int wmain(int argc, wchar_t *argv[])
     cliquer(fenetre, joueurs::id_hasard);
     cliquer(fenetre, joueurs::id_Valider);
     for (int i = 0; i < 97; ++i) { // up to the 100 players a game holds
-        SetWindowTextW(mel, (L"joueur" + std::to_wstring(i + 1) + L"@exemple.fr").c_str());
+        SetWindowTextW(mel, (L"joueur" + std::to_wstring(i + 1) + L"@exemple.invalid").c_str());
         cliquer(fenetre, joueurs::id_hasard);
         cliquer(fenetre, joueurs::id_Valider);
     }

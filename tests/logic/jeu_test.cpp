@@ -177,11 +177,11 @@ INSTANTIATE_TEST_SUITE_P(Messages, Refus,
                                                   "Saisir le mél du joueur !"},
                                          CasRefus{"registerSixNumbers",
                                                   {3, 9, 14, 22, 31, 40},
-                                                  [](Jeu &j) { return j.valider("a@b.fr"); },
+                                                  [](Jeu &j) { return j.valider("a@b.invalid"); },
                                                   "Grille incomplète !"},
                                          CasRefus{"registerEmptyGrid",
                                                   {},
-                                                  [](Jeu &j) { return j.valider("a@b.fr"); },
+                                                  [](Jeu &j) { return j.valider("a@b.invalid"); },
                                                   "Grille incomplète !"}),
                          [](const auto &info) { return std::string(info.param.nom); });
 
@@ -266,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
     Lignes, Inscription,
     testing::Values(CasLigne{"plain", "x", "x : 3 14 15 9 26 5 - 35"},
                     CasLigne{"oneSpaceIsAnEmail", " ", "  : 3 14 15 9 26 5 - 35"},
-                    CasLigne{"notTrimmed", "  a@b.fr\t", "  a@b.fr\t : 3 14 15 9 26 5 - 35"},
+                    CasLigne{"notTrimmed", "  a@b.invalid\t", "  a@b.invalid\t : 3 14 15 9 26 5 - 35"},
                     CasLigne{"accentsAndEuroKept", "éloïse€@café.fr",
                              "éloïse€@café.fr : 3 14 15 9 26 5 - 35"},
                     CasLigne{"anyBytes", std::string("a\0b\xff", 4),
@@ -378,7 +378,7 @@ TEST(Tirage, WholeGameWinnersInRegistrationOrderThenNextGameAtRowOne)
     Jeu jeu{horloge_arretee(7)};
 
     const std::vector<std::pair<std::string, int>> joueurs = {
-        {"anne@exemple.fr", 3}, {"bruno", 0}, {"chloé", 7}, {"david", 2}, {"anne@exemple.fr", 5}};
+        {"anne@exemple.invalid", 3}, {"bruno", 0}, {"chloé", 7}, {"david", 2}, {"anne@exemple.invalid", 5}};
     for (const auto &[mel, trouves] : joueurs) {
         jouer(jeu, grille_avec(tire, trouves));
         ASSERT_FALSE(jeu.valider(mel).refus) << mel;
@@ -387,9 +387,9 @@ TEST(Tirage, WholeGameWinnersInRegistrationOrderThenNextGameAtRowOne)
 
     const Tirage tirage = jeu.tirer_au_sort();
     EXPECT_EQ(tirage.gagnants, (std::vector<std::string>{
-                                   "anne@exemple.fr : 1 €",
+                                   "anne@exemple.invalid : 1 €",
                                    "chloé : 1000000 €",
-                                   "anne@exemple.fr : 100 €",
+                                   "anne@exemple.invalid : 100 €",
                                }));
 
     EXPECT_EQ(jeu.etat().joueur, 1);

@@ -99,7 +99,7 @@ struct Modele
 
 const std::vector<std::string> adresses = {""s,
                                            " "s,
-                                           "anne@exemple.fr"s,
+                                           "anne@exemple.invalid"s,
                                            "chloé"s,
                                            "€ : 7"s,
                                            "\xF0\x9F\x8E\xB2 dé"s,

@@ -52,7 +52,7 @@ TEST_F(Joueurs, OneGameFromClicksToTheWinnersLines)
     }();
 
     // Anne clicks, corrects her seventh number, then finishes with the first five drawn.
-    taper(mel, QStringLiteral("anne@exemple.fr"));
+    taper(mel, QStringLiteral("anne@exemple.invalid"));
     cliquer_numeros({numeros_hors_tirage[0], numeros_hors_tirage[1], tire[0], tire[1], tire[2],
                      tire[3], numeros_hors_tirage[2]});
     EXPECT_TRUE(grille_jouee->text().contains(QLatin1String(" - ")));
@@ -70,7 +70,7 @@ TEST_F(Joueurs, OneGameFromClicksToTheWinnersLines)
                                .arg(tire[4]));
     cliquer(valider);
     EXPECT_EQ(lignes(liste),
-              std::vector<QString>{QStringLiteral("anne@exemple.fr : ") + grille_anne});
+              std::vector<QString>{QStringLiteral("anne@exemple.invalid : ") + grille_anne});
     EXPECT_TRUE(mel->text().isEmpty());
     EXPECT_TRUE(grille_jouee->text().isEmpty());
 
@@ -96,7 +96,7 @@ TEST_F(Joueurs, OneGameFromClicksToTheWinnersLines)
     EXPECT_TRUE(resultats->isVisible());
     EXPECT_EQ(resultats->findChild<QLabel *>(QStringLiteral("tirage"))->text(), texte_tirage(tire));
     EXPECT_EQ(lignes(resultats->findChild<QListWidget *>(QStringLiteral("gagnants"))),
-              (std::vector<QString>{QStringLiteral("anne@exemple.fr : 100 €"),
+              (std::vector<QString>{QStringLiteral("anne@exemple.invalid : 100 €"),
                                     QStringLiteral("chloé : 1000000 €")}));
     EXPECT_EQ(liste->count(), 0);
     EXPECT_TRUE(grille_jouee->text().isEmpty()) << "the unregistered grid is dropped";
@@ -284,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
                              taper_puis_cliquer("", sept), clic_sur(&FenetreJoueurs::valider),
                              "Saisir le mél du joueur !"},
                     CasRefus{"registerIncompleteGridKeepsTheEmail",
-                             taper_puis_cliquer("anne@exemple.fr", {3, 9}),
+                             taper_puis_cliquer("anne@exemple.invalid", {3, 9}),
                              clic_sur(&FenetreJoueurs::valider), "Grille incomplète !"},
                     CasRefus{"hundredFirstPlayerClicksANumber", inscrire_cent_joueurs,
                              clic_numero(5), "Déjà 100 joueurs inscrits !"},

@@ -148,7 +148,7 @@ TEST_F(Ecoute, PickedCellsAreCheckedUntilTheGridEmpties)
     EXPECT_EQ(cochees(), nombres_de(grille_jouee->text()))
         << "the random grid replaces the picked numbers";
 
-    taper(mel, QStringLiteral("anne@exemple.fr"));
+    taper(mel, QStringLiteral("anne@exemple.invalid"));
     cliquer(valider);
     EXPECT_TRUE(cochees().empty()) << "the next player starts with an empty grid";
 
@@ -234,13 +234,13 @@ INSTANTIATE_TEST_SUITE_P(
             [](FenetreJoueurs &f) { return QStringLiteral("Grille : ") + f.grille_jouee->text(); }},
         CasAnnonce{"registrationSaysTheNewLine",
                    [](FenetreJoueurs &f) {
-                       taper(f.mel, QStringLiteral("anne@exemple.fr"));
+                       taper(f.mel, QStringLiteral("anne@exemple.invalid"));
                        f.cliquer_numeros({3, 9, 14, 22, 31, 40, 7});
                    },
                    [](FenetreJoueurs &f) { f.cliquer(f.valider); },
                    [](FenetreJoueurs &) {
                        return QStringLiteral(
-                           "Liste des joueurs : anne@exemple.fr : 3 9 14 22 31 40 - 7");
+                           "Liste des joueurs : anne@exemple.invalid : 3 9 14 22 31 40 - 7");
                    }},
         CasAnnonce{"drawWithoutWinnersSaysSo", rien, [](FenetreJoueurs &f) { f.cliquer(f.tirage); },
                    [](FenetreJoueurs &) {

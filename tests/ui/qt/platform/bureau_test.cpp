@@ -168,7 +168,7 @@ TEST_F(Bureau, AfterARegistrationTheNextPlayerTypesStraightIntoTheEmailBox)
 
 TEST_F(Bureau, UndoAfterARegistrationCannotBringBackThePreviousAddress)
 {
-    taper(mel, QStringLiteral("anne@exemple.fr"));
+    taper(mel, QStringLiteral("anne@exemple.invalid"));
     cliquer(hasard);
     cliquer(valider);
     ASSERT_EQ(liste->count(), 1);

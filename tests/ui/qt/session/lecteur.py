@@ -13,7 +13,7 @@ import pyatspi
 
 GRILLE = [3, 9, 14, 22, 31, 40, 7]
 TEXTE_GRILLE = "3 9 14 22 31 40 - 7"
-MEL = "léa@exemple.fr"
+MEL = "léa@exemple.invalid"
 
 
 def echec(message):

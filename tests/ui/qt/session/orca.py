@@ -20,7 +20,7 @@ import time
 import pyatspi
 
 JOURNAL = os.environ["ORCA_JOURNAL"]
-MEL = "lea@exemple.fr"
+MEL = "lea@exemple.invalid"
 VERSION = int(re.search(r"(\d+)\.\d+",
                         subprocess.run(["orca", "--version"], capture_output=True, text=True,
                                        check=True).stdout).group(1))

@@ -55,7 +55,7 @@ TEST_F(Session, GameRunsToItsEndAndTheDesktopKnowsBothWindowsAsTheEntry)
 {
     // Set, not typed: a headless compositor has no keyboard, and Qt's Wayland input context does
     // not survive a key event without one.
-    mel->setText(QStringLiteral("anne@exemple.fr"));
+    mel->setText(QStringLiteral("anne@exemple.invalid"));
     cliquer(hasard);
     cliquer(valider);
     ASSERT_EQ(liste->count(), 1);

@@ -41,7 +41,7 @@ TEST_F(Joueurs, OneGameFromClicksToTheWinnersLines)
             hors_tirage.push_back(n);
 
     // Anne clicks, takes back her seventh number, then finishes with the fifth drawn.
-    taper(L"anne@exemple.fr");
+    taper(L"anne@exemple.invalid");
     cliquer_numeros(
         {hors_tirage[0], hors_tirage[1], tire[0], tire[1], tire[2], tire[3], hors_tirage[2]});
     EXPECT_NE(texte(grille_jouee).find(L" - "), std::wstring::npos);
@@ -55,7 +55,7 @@ TEST_F(Joueurs, OneGameFromClicksToTheWinnersLines)
         attendue += std::to_wstring(n) + L' ';
     EXPECT_EQ(grille_anne, attendue + L"- " + std::to_wstring(tire[4]));
     cliquer(valider);
-    EXPECT_EQ(lignes(liste), std::vector<std::wstring>{L"anne@exemple.fr : " + grille_anne});
+    EXPECT_EQ(lignes(liste), std::vector<std::wstring>{L"anne@exemple.invalid : " + grille_anne});
     EXPECT_TRUE(texte(mel).empty());
     EXPECT_TRUE(texte(grille_jouee).empty());
     EXPECT_EQ(GetFocus(), mel) << "the next player types at once";
@@ -81,7 +81,7 @@ TEST_F(Joueurs, OneGameFromClicksToTheWinnersLines)
     EXPECT_TRUE(IsWindowEnabled(hwnd)) << "the results window is not modal";
     EXPECT_EQ(texte(resultat(gagnants::id_tirage)), texte_tirage(tire));
     EXPECT_EQ(lignes(resultat(gagnants::id_gagnants)),
-              (std::vector<std::wstring>{L"anne@exemple.fr : 100 \u20AC",
+              (std::vector<std::wstring>{L"anne@exemple.invalid : 100 \u20AC",
                                          L"chlo\u00E9 : 1000000 \u20AC"}));
     EXPECT_TRUE(lignes(liste).empty());
     EXPECT_TRUE(texte(grille_jouee).empty()) << "the unregistered grid is dropped";
@@ -204,7 +204,7 @@ TEST_F(Joueurs, LongUnicodeEmailIsRegisteredAndShownExactlyAsTyped)
 
 TEST_F(Joueurs, PlayersListScrollsSidewaysAsFarAsItsLongestLineAtEveryDpi)
 {
-    taper(std::wstring(200, L'a') + L"@exemple.fr");
+    taper(std::wstring(200, L'a') + L"@exemple.invalid");
     cliquer(hasard);
     cliquer(valider);
     RECT client{};
@@ -301,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
                              taper_puis_cliquer(L"", sept), clic_sur(&FenetreJoueurs::valider),
                              "Saisir le mél du joueur !"},
                     CasRefus{"registerIncompleteGridKeepsTheEmail",
-                             taper_puis_cliquer(L"anne@exemple.fr", {3, 9}),
+                             taper_puis_cliquer(L"anne@exemple.invalid", {3, 9}),
                              clic_sur(&FenetreJoueurs::valider), "Grille incomplète !"},
                     CasRefus{"hundredFirstPlayerClicksANumber", inscrire_cent_joueurs,
                              clic_numero(5), "Déjà 100 joueurs inscrits !"},

@@ -283,7 +283,7 @@ TEST_F(Accessible, PickedCellsAreCheckedUntilTheGridEmptiesAndReadersHearEachCha
     EXPECT_EQ(cochees(grille), tires) << "the random grid replaces the picked numbers";
     cellules_changees();
 
-    taper(L"anne@exemple.fr");
+    taper(L"anne@exemple.invalid");
     cliquer(valider);
     EXPECT_TRUE(cochees(grille).empty()) << "the next player starts with an empty grid";
     EXPECT_EQ(cellules_changees().size(), 7u);
@@ -369,13 +369,13 @@ INSTANTIATE_TEST_SUITE_P(
                    [](FenetreJoueurs &f) { return L"Grille : " + texte(f.grille_jouee); }},
         CasAnnonce{"registrationSaysTheNewLine",
                    [](FenetreJoueurs &f) {
-                       f.taper(L"anne@exemple.fr");
+                       f.taper(L"anne@exemple.invalid");
                        f.cliquer_numeros({3, 9, 14, 22, 31, 40, 7});
                    },
                    [](FenetreJoueurs &f) { f.cliquer(f.valider); },
                    [](FenetreJoueurs &) {
                        return std::wstring(
-                           L"Liste des joueurs : anne@exemple.fr : 3 9 14 22 31 40 - 7");
+                           L"Liste des joueurs : anne@exemple.invalid : 3 9 14 22 31 40 - 7");
                    }},
         CasAnnonce{"drawWithoutWinnersSaysSo", rien, [](FenetreJoueurs &f) { f.cliquer(f.tirage); },
                    [](FenetreJoueurs &) {

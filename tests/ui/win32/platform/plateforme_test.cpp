@@ -50,7 +50,7 @@ std::wstring longue_utf16()
 INSTANTIATE_TEST_SUITE_P(
     Textes, Conversion,
     testing::Values(CasTexte{"empty", "", L""},
-                    CasTexte{"ascii", "anne@exemple.fr", L"anne@exemple.fr"},
+                    CasTexte{"ascii", "anne@exemple.invalid", L"anne@exemple.invalid"},
                     CasTexte{"accents", "chlo\xC3\xA9 l\xC3\xA8ve \xC3\xA0",
                              L"chlo\u00E9 l\u00E8ve \u00E0"},
                     CasTexte{"euro", "1000000 \xE2\x82\xAC", L"1000000 \u20AC"},

@@ -179,7 +179,7 @@ public:
 TEST_P(Schemas, EveryTextKeepsAtLeastFourAndAHalfToOneAgainstWhatIsBehindIt)
 {
     // A winner in the results, a player in the list and a grid being entered in the frame.
-    taper(L"anne@exemple.fr");
+    taper(L"anne@exemple.invalid");
     cliquer_numeros(grille_avec(tirage_prevu(42), 4));
     cliquer(valider);
     cliquer(tirage);
@@ -187,12 +187,12 @@ TEST_P(Schemas, EveryTextKeepsAtLeastFourAndAHalfToOneAgainstWhatIsBehindIt)
     ASSERT_FALSE(lignes(resultat(gagnants::id_gagnants)).empty());
     SetForegroundWindow(hwnd);
     traiter_messages();
-    taper(L"chloé@exemple.fr");
+    taper(L"chloé@exemple.invalid");
     cliquer(hasard);
     cliquer(valider);
     ASSERT_EQ(lignes(liste).size(), 1u);
     cliquer_numeros({1, 2, 5});
-    taper(L"dora@exemple.fr");
+    taper(L"dora@exemple.invalid");
     sans_styles(hwnd);
     sans_styles(resultats());
     RedrawWindow(hwnd, nullptr, nullptr,
