@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // Draws the program's pictures into a folder: the background fond.bmp, the same picture at twice
-// the size for high-density screens fond@2x.bmp, the window icons icone-16.png and icone-32.png,
+// the size for high-density screens fond@2x.bmp, both again as PNG for the page (fond.png,
+// fond@2x.png: the same pixels, a fraction of the bytes), the window icons icone-16.png and icone-32.png,
 // the same two in the Windows icon malvora.ico, and the desktop's icon theme entries under
 // hicolor/.
 // Usage: fabrique_ressources FOLDER
@@ -294,6 +295,9 @@ int main(int argc, char *argv[])
     const QDir dossier(QString::fromLocal8Bit(argv[1]));
     if (!ecrire(dossier.filePath(QStringLiteral("fond.bmp")), bmp_fond(1)) ||
         !ecrire(dossier.filePath(QStringLiteral("fond@2x.bmp")), bmp_fond(2)) ||
+        !QImage::fromData(bmp_fond(1), "BMP").save(dossier.filePath(QStringLiteral("fond.png"))) ||
+        !QImage::fromData(bmp_fond(2), "BMP")
+             .save(dossier.filePath(QStringLiteral("fond@2x.png"))) ||
         !image_icone(16).save(dossier.filePath(QStringLiteral("icone-16.png"))) ||
         !image_icone(32).save(dossier.filePath(QStringLiteral("icone-32.png"))) ||
         !ecrire(dossier.filePath(QStringLiteral("malvora.ico")), ico()) ||

@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 The Malvora developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "conception.h"
+
+#include <emscripten/val.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The window-system operations both windows rely on, over the page's DOM. Every text goes in as
+// text (textContent, value), never as markup.
+namespace page {
+
+using emscripten::val;
+
+// A UTF-8 text as a JavaScript string.
+val js(std::string_view utf8);
+// A JavaScript string as UTF-8.
+std::string utf8(const val &texte);
+
+// A new element `balise` at the end of `parent`, with the design name as its id when it has one.
+val creer(const val &parent, const char *balise, std::string_view id = {});
+// Places an element at the control's place within its parent: 15 twips a CSS pixel.
+void placer(const val &element, const conception::Twips &place);
+// A CSS length for a size in twips.
+val longueur(int twips);
+// #RRGGBB for a 0xRRGGBB colour.
+val couleur(std::uint32_t rgb);
+// Times New Roman 15.75 pt bold, or the metric-compatible Liberation Serif where it is missing.
+void police_times(val element);
+// Sets an element's text; the page never reads what it writes as markup.
+void ecrire(val element, std::string_view texte);
+
+// An event listener that calls back into C++; removed when destroyed. Calls that arrive after
+// removal, or after the page has ended, reach nothing.
+class Ecouteur
+{
+public:
+    Ecouteur(val element, const char *evenement, std::function<void(const val &)> rappel);
+    ~Ecouteur();
+    Ecouteur(const Ecouteur &) = delete;
+    Ecouteur &operator=(const Ecouteur &) = delete;
+
+private:
+    val element;
+    std::string evenement;
+    val fonction;
+    int id;
+};
+
+// Makes what every window shares, once, at start: the error box and the region that speaks.
+void preparer();
+
+// The default beep: a short tone, where the browser can play one.
+void bip();
+// Beep, then a modal box titled "Erreur" with the message and one OK button. The page cannot
+// wait for it: the box makes everything else inert until it is closed, and the caller changes
+// nothing after a refusal.
+void message_erreur(std::string_view message);
+// Tells screen readers what an action did, without moving the focus.
+void annoncer(std::string_view texte);
+
+} // namespace page

@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The Malvora developers
+// SPDX-License-Identifier: MIT
+
+#include "joueurs.h"
+#include "page.h"
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<joueurs> fenetre;
+
+// Quitter: the game and both windows go at once; the page says how to start again.
+void terminer()
+{
+    fenetre.reset();
+    const page::val fin = page::creer(page::val::global("document")["body"], "p", "fin");
+    page::ecrire(fin, "Partie terminée : tout a été effacé. Pour rejouer, rechargez la page.");
+    page::annoncer("Partie terminée : tout a été effacé. Pour rejouer, rechargez la page.");
+}
+
+} // namespace
+
+// Runs once the page has loaded; the page then lives on its event handlers.
+int main()
+{
+    page::preparer();
+    fenetre = std::make_unique<joueurs>(page::val::global("document")["body"], Generateur(),
+                                        terminer);
+    return 0;
+}
