@@ -1,0 +1,354 @@
+// SPDX-FileCopyrightText: 2026 The Malvora developers
+// SPDX-License-Identifier: MIT
+
+// The built page played in a real browser as a player plays it: clicks, typing, what the page
+// shows and what the browser's accessibility tells. The page is copied alone into an empty folder
+// and opened from file://.
+//   node essais.mjs chromium|firefox|webkit malvora.html DOSSIER [case...]
+import assert from 'node:assert/strict';
+import { copyFileSync, mkdirSync, rmSync } from 'node:fs';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+import { lancer } from './navigateurs.mjs';
+
+const [moteur, fichier, dossier, ...choisis] = process.argv.slice(2);
+if (!dossier) {
+    console.error('usage: essais.mjs chromium|firefox|webkit malvora.html DOSSIER [case...]');
+    process.exit(2);
+}
+
+// Places in CSS pixels (15 twips each) as the design gives them, within each window's client area.
+const PLACES = {
+    '#joueurs-Label1': [8, 8, 113, 17],
+    '#joueurs-mél': [128, 8, 153, 19],
+    '#joueurs-numéros': [8, 56, 277, 140],
+    '#joueurs-Label2': [8, 40, 113, 17],
+    '#joueurs-Frame1': [320, 64, 217, 65],
+    '#joueurs-Corriger': [312, 152, 73, 33],
+    '#joueurs-hasard': [392, 152, 73, 33],
+    '#joueurs-Valider': [472, 152, 73, 33],
+    '#joueurs-Label4': [8, 216, 113, 17],
+    '#joueurs-joueurs': [8, 232, 537, 121],
+    '#joueurs-tirage': [384, 376, 153, 33],
+    '#joueurs-quitter': [8, 376, 73, 33],
+};
+const PLACES_GAGNANTS = {
+    '#gagnants-Label1': [8, 48, 185, 25],
+    '#gagnants-Label2': [8, 8, 185, 25],
+    '#gagnants-tirage': [88, 8, 273, 25],
+    '#gagnants-gagnants': [8, 80, 473, 173],
+    '#gagnants-retour': [400, 264, 81, 33],
+};
+const PRIX = [0, 0, 0, 1, 10, 100, 1000, 1000000];
+
+// What the page shows, read as the player reads it.
+const texte = (page, selecteur) => page.evaluer(`document.querySelector(${JSON.stringify(selecteur)})?.textContent ?? null`);
+const lignes = (page, selecteur) =>
+    page.evaluer(`[...document.querySelector(${JSON.stringify(selecteur)}).options].map((o) => o.textContent)`);
+const boiteOuverte = (page) => page.evaluer("document.getElementById('erreur')?.open === true");
+const annonce = (page) => texte(page, '#annonce');
+const cellule = (n) => `#joueurs-numéros [role=gridcell]:nth-child(${(n % 10) + 1}) [role=checkbox]`;
+const celluleDe = (n) =>
+    `#joueurs-numéros [role=row]:nth-child(${Math.floor(n / 10) + 1}) ${cellule(n).replace('#joueurs-numéros ', '')}`;
+
+async function cliquerNumeros(page, numeros) {
+    for (const n of numeros) await page.cliquer(celluleDe(n));
+}
+
+// The refusal box: open, titled Erreur, with the message; OK closes it and nothing changed.
+async function refus(page, message, action) {
+    const avant = await page.evaluer(ETAT);
+    await action();
+    assert.equal(await boiteOuverte(page), true, `no box for « ${message} »`);
+    assert.equal(await texte(page, '#erreur-titre'), 'Erreur');
+    assert.equal(await texte(page, '#erreur-message'), message);
+    await page.cliquer('#erreur-ok');
+    assert.equal(await boiteOuverte(page), false, 'OK leaves the box open');
+    assert.deepEqual(await page.evaluer(ETAT), avant, `« ${message} » changed the page`);
+}
+const ETAT = `({
+    mel: document.getElementById('joueurs-mél').value,
+    grille: document.getElementById('joueurs-grille_jouée').textContent,
+    joueurs: [...document.getElementById('joueurs-joueurs').options].map((o) => o.textContent),
+    cochees: [...document.querySelectorAll('#joueurs-numéros [aria-checked=true]')].map((c) => c.textContent),
+})`;
+
+async function accessible(page, selecteur, role, nom) {
+    const reponse = await page.accessible(selecteur, role, nom);
+    assert.equal(reponse, true, `${selecteur}: ${role} « ${nom} » expected, the browser gives ${reponse}`);
+}
+
+async function inscrire(page, mel, numeros) {
+    await page.taper('#joueurs-mél', mel);
+    if (numeros) await cliquerNumeros(page, numeros);
+    else await page.cliquer('#joueurs-hasard');
+    await page.cliquer('#joueurs-Valider');
+}
+
+// Winners' lines for the grids registered, recounted from the draw's text and the players' lines.
+function gagnantsAttendus(tirage, lignesJoueurs) {
+    const tires = new Set(tirage.match(/\d+/g).map(Number));
+    const attendus = [];
+    for (const ligne of lignesJoueurs) {
+        const i = ligne.lastIndexOf(' : ');
+        const grille = ligne.slice(i + 3).match(/\d+/g).map(Number);
+        const bons = grille.filter((n) => tires.has(n)).length;
+        if (PRIX[bons] > 0) attendus.push(`${ligne.slice(0, i)} : ${PRIX[bons]} €`);
+    }
+    return attendus;
+}
+
+async function places(page, table, parent) {
+    for (const [selecteur, [x, y, l, h]] of Object.entries(table)) {
+        const r = await page.evaluer(`(() => {
+            const p = document.querySelector(${JSON.stringify(parent)}).getBoundingClientRect();
+            const r = document.querySelector(${JSON.stringify(selecteur)}).getBoundingClientRect();
+            return [r.left - p.left, r.top - p.top, r.width, r.height];
+        })()`);
+        const ecarts = r.map((v, k) => Math.abs(v - [x, y, l, h][k]));
+        assert.ok(Math.max(...ecarts) <= 1, `${selecteur} at ${r.map((v) => v.toFixed(1))}, designed at ${[x, y, l, h]}`);
+    }
+}
+
+const CAS = {
+    async fenetreCommeConcue(page) {
+        assert.equal(await page.evaluer('document.title'), 'Malvora');
+        await places(page, PLACES, '#joueurs');
+        const textes = {
+            '#joueurs-Label1': 'Adresse mél du joueur :', '#joueurs-Label2': 'Choix des numéros :',
+            '#joueurs-Frame1 legend': 'Grille', '#joueurs-Corriger': 'Corriger',
+            '#joueurs-hasard': 'Au hasard', '#joueurs-Valider': 'Valider',
+            '#joueurs-Label4': 'Liste des joueurs :', '#joueurs-tirage': 'TIRAGE AU SORT',
+            '#joueurs-quitter': 'Quitter', '#joueurs-grille_jouée': '',
+        };
+        for (const [selecteur, attendu] of Object.entries(textes))
+            assert.equal(await texte(page, selecteur), attendu, selecteur);
+        const cellules = await page.evaluer(`[...document.querySelectorAll('#joueurs-numéros [role=row]')]
+            .map((r) => [...r.querySelectorAll('[role=checkbox]')].map((c) => c.textContent).join(' '))`);
+        assert.deepEqual(cellules, [0, 1, 2, 3, 4].map((r) => Array.from({ length: 10 }, (_, c) => 10 * r + c).join(' ')));
+        // Times New Roman, or its metric twin, bold, 21 pixels, for the grid and the frame's text.
+        for (const selecteur of ['#joueurs-numéros', '#joueurs-grille_jouée']) {
+            const police = await page.evaluer(`(() => { const s = getComputedStyle(document.querySelector(${JSON.stringify(selecteur)}));
+                return [s.fontFamily, s.fontSize, s.fontWeight]; })()`);
+            assert.match(police[0], /^"?Times New Roman"?, "?Liberation Serif"?/);
+            assert.deepEqual(police.slice(1), ['21px', '700']);
+        }
+        // All five rows show within the grid; the strip right of the tenth column is pale green.
+        const bas = await page.evaluer(`document.querySelector('${celluleDe(49)}').getBoundingClientRect().bottom -
+            document.getElementById('joueurs-numéros').getBoundingClientRect().bottom`);
+        assert.ok(bas <= 0, `the last row overflows the grid by ${bas} px`);
+        assert.equal(await page.evaluer("getComputedStyle(document.getElementById('joueurs-numéros')).backgroundColor"),
+                     'rgb(192, 255, 192)');
+        // The picture, at both densities, from the page itself.
+        const fond = await page.evaluer('getComputedStyle(document.body).backgroundImage');
+        assert.match(fond, /data:image\/png;base64,/);
+        assert.equal(await page.evaluer("document.activeElement.id"), 'joueurs-mél');
+    },
+
+    async unePartie(page) {
+        await page.taper('#joueurs-mél', 'anne@exemple.invalid');
+        await cliquerNumeros(page, [3, 9, 14, 22, 31, 40]);
+        assert.equal(await texte(page, '#joueurs-grille_jouée'), '3 9 14 22 31 40 ');
+        await cliquerNumeros(page, [7]);
+        assert.equal(await texte(page, '#joueurs-grille_jouée'), '3 9 14 22 31 40 - 7');
+        assert.equal(await annonce(page), '7. Grille : 3 9 14 22 31 40 - 7');
+        assert.deepEqual((await page.evaluer(ETAT)).cochees, ['3', '7', '9', '14', '22', '31', '40']);
+        await refus(page, 'Déjà 7 numéros sélectionnés !', () => page.cliquer(celluleDe(45)));
+        await page.cliquer('#joueurs-Corriger');
+        assert.equal(await texte(page, '#joueurs-grille_jouée'), '3 9 14 22 31 40 ');
+        assert.equal(await annonce(page), 'Grille : 3 9 14 22 31 40 ');
+        await cliquerNumeros(page, [7]);
+        await page.cliquer('#joueurs-Valider');
+        assert.deepEqual(await page.evaluer(ETAT), {
+            mel: '', grille: '', joueurs: ['anne@exemple.invalid : 3 9 14 22 31 40 - 7'], cochees: [] });
+        assert.equal(await annonce(page), 'Liste des joueurs : anne@exemple.invalid : 3 9 14 22 31 40 - 7');
+        assert.equal(await page.evaluer('document.activeElement.id'), 'joueurs-mél');
+        // Au hasard: seven different numbers, the dash before the last, a trailing space.
+        await cliquerNumeros(page, [5]);
+        await page.cliquer('#joueurs-hasard');
+        const grille = await texte(page, '#joueurs-grille_jouée');
+        assert.match(grille, /^(\d+ ){6}- \d+ $/);
+        assert.equal(new Set(grille.match(/\d+/g)).size, 7);
+        assert.equal(await annonce(page), `Grille : ${grille}`);
+        // An address of one space is an address.
+        await page.taper('#joueurs-mél', ' ');
+        await page.cliquer('#joueurs-Valider');
+        assert.equal((await lignes(page, '#joueurs-joueurs'))[1], `  : ${grille}`);
+    },
+
+    async refus(page) {
+        await refus(page, 'Aucun numéro sélectionné !', () => page.cliquer('#joueurs-Corriger'));
+        await refus(page, 'Saisir le mél du joueur !', () => page.cliquer('#joueurs-Valider'));
+        // A double click picks once and refuses nothing; a second click refuses.
+        await page.cliquer(celluleDe(5), 2);
+        assert.equal(await boiteOuverte(page), false, 'a double click opened a box');
+        assert.equal(await texte(page, '#joueurs-grille_jouée'), '5 ');
+        await refus(page, 'Numéro déjà sélectionné !', () => page.cliquer(celluleDe(5)));
+        await page.taper('#joueurs-mél', 'bruno');
+        await refus(page, 'Grille incomplète !', () => page.cliquer('#joueurs-Valider'));
+        // Enter in the address presses no button; the grid's keys move its current cell and pick
+        // nothing.
+        const avant = await page.evaluer(ETAT);
+        await page.evaluer("document.getElementById('joueurs-mél').focus()");
+        await page.touche('Enter');
+        await page.evaluer(`document.querySelector('${celluleDe(5)}').focus()`);
+        for (const touche of ['ArrowRight', 'ArrowDown', ' ', 'Enter']) await page.touche(touche);
+        assert.equal(await boiteOuverte(page), false, 'a key opened a box');
+        assert.deepEqual(await page.evaluer(ETAT), avant);
+        assert.equal(await page.evaluer('document.activeElement.textContent'), '16');
+        // The box is an alert dialog, named by its title and described by its message.
+        await page.cliquer('#joueurs-Corriger');
+        await page.cliquer('#joueurs-Corriger');
+        assert.equal(await page.evaluer("document.getElementById('erreur').getAttribute('role')"), 'alertdialog');
+        await accessible(page, '#erreur', 'alertdialog', 'Erreur');
+        assert.equal(await page.evaluer("document.activeElement.id"), 'erreur-ok');
+        await page.cliquer('#erreur-ok');
+    },
+
+    async tirages(page) {
+        await inscrire(page, 'anne@exemple.invalid', [3, 9, 14, 22, 31, 40, 7]);
+        await inscrire(page, 'bruno', null);
+        await inscrire(page, 'chloé', [0, 1, 2, 3, 4, 5, 6]);
+        const joueurs = await lignes(page, '#joueurs-joueurs');
+        await page.taper('#joueurs-mél', 'dora');
+        await cliquerNumeros(page, [11, 12]);
+        await page.cliquer('#joueurs-tirage');
+        assert.equal(await page.evaluer("document.getElementById('gagnants').open"), true);
+        const tirage = await texte(page, '#gagnants-tirage');
+        assert.match(tirage, /^(\d+ ){6}- \d+ $/);
+        assert.equal(new Set(tirage.match(/\d+/g)).size, 7);
+        for (const n of tirage.match(/\d+/g)) assert.ok(Number(n) >= 0 && Number(n) <= 49);
+        const premiers = gagnantsAttendus(tirage, joueurs);
+        assert.deepEqual(await lignes(page, '#gagnants-gagnants'), premiers);
+        assert.ok((await annonce(page)).startsWith(`Tirage : ${tirage}. `));
+        // The next game: no players, no grid, the address typed stays.
+        assert.deepEqual(await page.evaluer(ETAT), { mel: 'dora', grille: '', joueurs: [], cochees: [] });
+        await places(page, PLACES_GAGNANTS, '#gagnants-client');
+        assert.equal(await texte(page, '#gagnants-Label1'), 'Liste des gagnants :');
+        assert.equal(await texte(page, '#gagnants-Label2'), 'Tirage :');
+        assert.equal(await texte(page, '#gagnants-retour'), 'Retour');
+        // Not modal: the entry window answers while the results show.
+        await cliquerNumeros(page, [8]);
+        assert.equal(await texte(page, '#joueurs-grille_jouée'), '8 ');
+        await page.cliquer('#gagnants-retour');
+        assert.equal(await page.evaluer("document.getElementById('gagnants').open"), false);
+        // A second draw: the label shows it alone, the list adds its winners below the first's.
+        await cliquerNumeros(page, [9, 10, 11, 12, 13, 14]);
+        await page.cliquer('#joueurs-Valider');
+        const seconds = await lignes(page, '#joueurs-joueurs');
+        await page.cliquer('#joueurs-tirage');
+        const tirage2 = await texte(page, '#gagnants-tirage');
+        assert.equal(await page.evaluer("document.getElementById('gagnants').open"), true);
+        assert.deepEqual(await lignes(page, '#gagnants-gagnants'), [...premiers, ...gagnantsAttendus(tirage2, seconds)]);
+        // Pressed again while the results show: updated in place.
+        await page.cliquer('#joueurs-tirage');
+        assert.equal(await page.evaluer("document.querySelectorAll('#gagnants').length"), 1);
+    },
+
+    async centJoueurs(page) {
+        for (let p = 1; p <= 100; ++p) {
+            await page.evaluer(`(() => { const m = document.getElementById('joueurs-mél'); m.value = 'j${p}'; })()`);
+            await page.cliquer('#joueurs-hasard');
+            await page.cliquer('#joueurs-Valider');
+        }
+        assert.equal((await lignes(page, '#joueurs-joueurs')).length, 100);
+        await refus(page, 'Déjà 100 joueurs inscrits !', () => page.cliquer('#joueurs-hasard'));
+        await refus(page, 'Déjà 100 joueurs inscrits !', () => page.cliquer(celluleDe(1)));
+        await page.cliquer('#joueurs-tirage');
+        assert.deepEqual((await page.evaluer(ETAT)).joueurs, []);
+        await cliquerNumeros(page, [1]);
+        assert.equal(await texte(page, '#joueurs-grille_jouée'), '1 ');
+    },
+
+    async balisesTapeesRestentDuTexte(page) {
+        const piege = '<img src=x onerror="window.piege=1"><b>gras</b>';
+        await inscrire(page, piege, [1, 2, 3, 4, 5, 6, 7]);
+        assert.deepEqual(await lignes(page, '#joueurs-joueurs'), [`${piege} : 1 2 3 4 5 6 - 7`]);
+        await page.cliquer('#joueurs-tirage');
+        await new Promise((r) => setTimeout(r, 200));
+        assert.equal(await page.evaluer("document.querySelectorAll('img, b').length"), 0);
+        assert.equal(await page.evaluer('typeof window.piege'), 'undefined');
+    },
+
+    async rienDemandeRienGarde(page) {
+        await inscrire(page, 'anne@exemple.invalid', [1, 2, 3, 4, 5, 6, 7]);
+        await page.cliquer('#joueurs-tirage');
+        assert.deepEqual(await page.requetes(), []);
+        const politique = await page.evaluer(
+            "document.querySelector('meta[http-equiv=Content-Security-Policy]').content");
+        assert.match(politique, /default-src 'none'/);
+        assert.doesNotMatch(politique, /'unsafe-inline'|'unsafe-eval'|\*/);
+        const garde = await page.evaluer(`(async () => {
+            const lire = (f) => { try { return f(); } catch { return 0; } };
+            const bases = indexedDB.databases ? (await indexedDB.databases()).length : 0;
+            return [document.cookie, lire(() => localStorage.length), lire(() => sessionStorage.length), bases];
+        })()`);
+        assert.deepEqual(garde, ['', 0, 0, 0]);
+    },
+
+    async lecteurDEcran(page) {
+        for (const [selecteur, role, nom] of [
+            ['#joueurs-mél', 'textbox', 'Adresse mél du joueur :'],
+            ['#joueurs-numéros', 'grid', 'Choix des numéros :'],
+            [celluleDe(11), 'checkbox', '11'],
+            ['#joueurs-Frame1', 'group', 'Grille'],
+            ['#joueurs-joueurs', 'listbox', 'Liste des joueurs :'],
+            ['#joueurs-Corriger', 'button', 'Corriger'],
+            ['#joueurs-tirage', 'button', 'TIRAGE AU SORT'],
+        ])
+            await accessible(page, selecteur, role, nom);
+        await page.cliquer(celluleDe(11));
+        assert.equal(await page.evaluer(`document.querySelector('${celluleDe(11)}').getAttribute('aria-checked')`), 'true');
+        assert.equal(await annonce(page), '11. Grille : 11 ');
+        assert.equal(await page.evaluer("document.getElementById('annonce').getAttribute('aria-live')"), 'polite');
+        // A reader's activation is a click without a count: it picks, as a mouse click does.
+        await page.evaluer(`document.querySelector('${celluleDe(12)}').click()`);
+        assert.equal(await texte(page, '#joueurs-grille_jouée'), '11 12 ');
+        await page.cliquer('#joueurs-tirage');
+        await accessible(page, '#gagnants-gagnants', 'listbox', 'Liste des gagnants :');
+        await accessible(page, '#gagnants', 'dialog', 'Malvora');
+    },
+
+    async quitter(page) {
+        await inscrire(page, 'anne@exemple.invalid', [1, 2, 3, 4, 5, 6, 7]);
+        await page.cliquer('#joueurs-tirage');
+        await page.cliquer('#joueurs-quitter');
+        assert.equal(await page.evaluer("document.querySelectorAll('#joueurs, #gagnants, button:not(#erreur-ok), input, select').length"), 0);
+        assert.match(await texte(page, '#fin'), /rechargez la page/);
+        assert.equal(await page.evaluer('document.body.textContent.includes("anne")'), false);
+    },
+};
+
+const url = (() => {
+    rmSync(path.join(dossier, 'seul'), { recursive: true, force: true });
+    mkdirSync(path.join(dossier, 'seul'), { recursive: true });
+    const copie = path.join(dossier, 'seul', 'malvora.html');
+    copyFileSync(fichier, copie);
+    return pathToFileURL(copie).href;
+})();
+
+const navigateur = await lancer(moteur, dossier);
+let echecs = 0;
+try {
+    for (const [nom, cas] of Object.entries(CAS)) {
+        if (choisis.length && !choisis.includes(nom)) continue;
+        const page = await navigateur.page();
+        const erreurs = [];
+        try {
+            await page.aller(url);
+            await page.attendre("document.getElementById('joueurs-mél') !== null", 'the entry window');
+            await cas(page);
+            console.log(`ok      ${moteur} ${nom}`);
+        } catch (e) {
+            ++echecs;
+            console.log(`FAILED  ${moteur} ${nom}\n${e.stack ?? e}`);
+        } finally {
+            await page.fermer();
+        }
+    }
+    console.log(`${moteur}: ${navigateur.version}`);
+} finally {
+    await navigateur.fermer();
+}
+process.exit(echecs ? 1 : 0);

@@ -1,0 +1,260 @@
+// SPDX-FileCopyrightText: 2026 The Malvora developers
+// SPDX-License-Identifier: MIT
+
+// The browsers the page is played in, behind one small interface: Debian's Chromium and Firefox
+// ESR driven with puppeteer-core (Chromium over its DevTools protocol, Firefox over WebDriver
+// BiDi), and WebKitGTK's MiniBrowser through Debian's WebKitWebDriver (W3C WebDriver). Each
+// browser runs with a profile inside `dossier` and nothing downloaded.
+import { spawn } from 'node:child_process';
+import { existsSync, mkdirSync, readdirSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { createServer } from 'node:net';
+import path from 'node:path';
+
+// A page, whichever browser shows it.
+//   aller(url)                 opens the address
+//   cliquer(selecteur, n = 1)  a real mouse click (n = 2: a double click) on the element
+//   taper(selecteur, texte)    types into the element as a keyboard does
+//   touche(nom)                presses a key ('Enter', 'Escape', 'ArrowRight', 'Tab')
+//   evaluer(source)            the value of a JavaScript expression in the page, as JSON
+//   accessible(selecteur, role, nom)  whether the browser's accessibility gives the element that
+//                              role and that name; what it gives instead where the driver can say
+//   requetes()                 every address the browser was asked for besides the page
+class Page {
+    async attendre(source, quoi, delai = 5000) {
+        const fin = Date.now() + delai;
+        for (;;) {
+            const valeur = await this.evaluer(source);
+            if (valeur) return valeur;
+            if (Date.now() > fin) throw new Error(`timed out waiting for ${quoi ?? source}`);
+            await new Promise((r) => setTimeout(r, 25));
+        }
+    }
+}
+
+class PagePuppeteer extends Page {
+    constructor(page, moteur) {
+        super();
+        this.page = page;
+        this.moteur = moteur;
+        this.demandees = [];
+        page.on('request', (r) => this.demandees.push(r.url()));
+    }
+    async aller(url) {
+        await this.page.goto(url, { waitUntil: 'load' });
+    }
+    async cliquer(selecteur, n = 1) {
+        const element = await this.page.$(selecteur);
+        if (!element) throw new Error(`no element ${selecteur}`);
+        await element.click({ count: n });
+        await element.dispose();
+    }
+    async taper(selecteur, texte) {
+        await this.page.focus(selecteur);
+        await this.page.keyboard.type(texte);
+    }
+    async touche(nom) {
+        await this.page.keyboard.press(nom);
+    }
+    async evaluer(source) {
+        return this.page.evaluate(source);
+    }
+    async accessible(selecteur, role, nom) {
+        const element = await this.page.$(selecteur);
+        try {
+            if (this.moteur === 'chromium') {
+                const n = await this.page.accessibility.snapshot({ root: element, interestingOnly: false });
+                return n?.role === role && n?.name === nom ? true : `${n?.role} « ${n?.name} »`;
+            }
+            // Over WebDriver BiDi, the browser itself finds the nodes with that role and name.
+            const trouves = await this.page.$$(`aria/${nom}[role="${role}"]`);
+            const memes = await Promise.all(trouves.map((t) => this.page.evaluate((a, b) => a === b, t, element)));
+            await Promise.all(trouves.map((t) => t.dispose()));
+            return memes.includes(true) ? true : `no ${role} « ${nom} » there`;
+        } finally {
+            await element.dispose();
+        }
+    }
+    async requetes() {
+        // The page itself, and the pictures written inside it, are not requests.
+        return this.demandees.filter((u) => !u.startsWith('file:') && !u.startsWith('data:'));
+    }
+}
+
+async function lancerPuppeteer(moteur, dossier) {
+    // From the build tree, where the lockfile's versions were installed (MALVORA_MODULES).
+    const exiger = createRequire(path.join(process.env.MALVORA_MODULES ?? '.', 'essais.js'));
+    const puppeteer = exiger('puppeteer-core');
+    const profil = path.join(dossier, `profil-${moteur}`);
+    mkdirSync(profil, { recursive: true });
+    const options =
+        moteur === 'chromium'
+            ? {
+                  browser: 'chrome',
+                  executablePath: '/usr/bin/chromium',
+                  userDataDir: profil,
+                  args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
+                         '--disable-component-update', '--disable-sync', '--no-first-run',
+                         '--disable-features=Translate,MediaRouter', '--lang=fr-FR'],
+              }
+            : {
+                  browser: 'firefox',
+                  executablePath: '/usr/bin/firefox-esr',
+                  userDataDir: profil,
+                  // Nothing fetched in the background: no updates, no telemetry, no safe browsing.
+                  extraPrefsFirefox: {
+                      'app.update.enabled': false,
+                      'browser.safebrowsing.malware.enabled': false,
+                      'browser.safebrowsing.phishing.enabled': false,
+                      'datareporting.policy.dataSubmissionEnabled': false,
+                      'network.connectivity-service.enabled': false,
+                      'network.captive-portal-service.enabled': false,
+                      'intl.accept_languages': 'fr-FR',
+                  },
+              };
+    const navigateur = await puppeteer.launch({ headless: true, ...options });
+    return {
+        version: await navigateur.version(),
+        async page() {
+            const contexte = await navigateur.createBrowserContext();
+            const p = await contexte.newPage();
+            await p.setViewport({ width: 800, height: 600 });
+            const page = new PagePuppeteer(p, moteur);
+            page.fermer = () => contexte.close();
+            return page;
+        },
+        fermer: () => navigateur.close(),
+    };
+}
+
+// W3C WebDriver over HTTP, for WebKitWebDriver.
+class PageWebDriver extends Page {
+    constructor(appeler) {
+        super();
+        this.appeler = appeler;
+    }
+    async aller(url) {
+        await this.appeler('POST', '/url', { url });
+    }
+    async element(selecteur) {
+        const r = await this.appeler('POST', '/element', { using: 'css selector', value: selecteur });
+        return Object.values(r)[0];
+    }
+    async cliquer(selecteur, n = 1) {
+        const id = await this.element(selecteur);
+        if (n === 1) {
+            await this.appeler('POST', `/element/${id}/click`, {});
+            return;
+        }
+        const origine = { 'element-6066-11e4-a52e-4f735466cecf': id };
+        const actions = [{ type: 'pointerMove', x: 0, y: 0, origin: origine }];
+        for (let i = 0; i < n; ++i)
+            actions.push({ type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 });
+        await this.appeler('POST', '/actions', {
+            actions: [{ type: 'pointer', id: 'souris', parameters: { pointerType: 'mouse' }, actions }],
+        });
+        await this.appeler('DELETE', '/actions');
+    }
+    async taper(selecteur, texte) {
+        const id = await this.element(selecteur);
+        await this.appeler('POST', `/element/${id}/value`, { text: texte });
+    }
+    async touche(nom) {
+        const codes = { Enter: '\uE007', Escape: '\uE00C', ArrowRight: '\uE014', ArrowDown: '\uE015',
+                        Tab: '\uE004', ' ': ' ' };
+        const valeur = codes[nom];
+        await this.appeler('POST', '/actions', {
+            actions: [{ type: 'key', id: 'clavier',
+                        actions: [{ type: 'keyDown', value: valeur }, { type: 'keyUp', value: valeur }] }],
+        });
+    }
+    async evaluer(source) {
+        return this.appeler('POST', '/execute/sync', { script: `return (${source});`, args: [] });
+    }
+    async accessible(selecteur, role, nom) {
+        const id = await this.element(selecteur);
+        const r = await this.appeler('GET', `/element/${id}/computedrole`);
+        const n = await this.appeler('GET', `/element/${id}/computedlabel`);
+        return r === role && n === nom ? true : `${r} « ${n} »`;
+    }
+    async requetes() {
+        // WebDriver sees no requests: the page's own record of what it loaded stands in.
+        return this.evaluer(
+            "performance.getEntriesByType('resource').map((e) => e.name).filter((u) => !u.startsWith('data:'))");
+    }
+}
+
+async function portLibre() {
+    return new Promise((resoudre, rejeter) => {
+        const serveur = createServer();
+        serveur.listen(0, '127.0.0.1', () => {
+            const { port } = serveur.address();
+            serveur.close(() => resoudre(port));
+        });
+        serveur.on('error', rejeter);
+    });
+}
+
+async function lancerWebKit(dossier) {
+    const port = await portLibre();
+    const pilote = spawn('WebKitWebDriver', [`--port=${port}`], { stdio: ['ignore', 'pipe', 'pipe'] });
+    let journal = '';
+    pilote.stdout.on('data', (d) => (journal += d));
+    pilote.stderr.on('data', (d) => (journal += d));
+    const base = `http://127.0.0.1:${port}`;
+    const requete = async (methode, chemin, corps) => {
+        const r = await fetch(base + chemin, {
+            method: methode,
+            headers: corps ? { 'Content-Type': 'application/json' } : {},
+            body: corps ? JSON.stringify(corps) : undefined,
+        });
+        const json = await r.json();
+        if (!r.ok) throw new Error(`WebDriver ${methode} ${chemin}: ${JSON.stringify(json.value)}`);
+        return json.value;
+    };
+    for (let essai = 0; ; ++essai) {
+        try {
+            await requete('GET', '/status');
+            break;
+        } catch (e) {
+            if (essai > 100) throw new Error(`WebKitWebDriver did not start: ${journal}`);
+            await new Promise((r) => setTimeout(r, 50));
+        }
+    }
+    // Debian installs MiniBrowser in the architecture's library folder.
+    const miniBrowser = readdirSync('/usr/lib')
+        .map((d) => path.join('/usr/lib', d, 'webkit2gtk-4.1', 'MiniBrowser'))
+        .find((f) => existsSync(f));
+    if (!miniBrowser) throw new Error('no MiniBrowser under /usr/lib/*/webkit2gtk-4.1/');
+    const sessions = [];
+    return {
+        version: 'WebKitGTK',
+        async page() {
+            const s = await requete('POST', '/session', {
+                capabilities: { alwaysMatch: {
+                    browserName: 'MiniBrowser',
+                    'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] },
+                } },
+            });
+            sessions.push(s.sessionId);
+            const appeler = (methode, chemin, corps) =>
+                requete(methode, `/session/${s.sessionId}${chemin}`, corps);
+            const page = new PageWebDriver(appeler);
+            page.version = `WebKitGTK ${s.capabilities.browserVersion}`;
+            page.fermer = async () => {
+                await requete('DELETE', `/session/${s.sessionId}`).catch(() => {});
+            };
+            await appeler('POST', '/window/rect', { width: 800, height: 600 }).catch(() => {});
+            return page;
+        },
+        async fermer() {
+            pilote.kill();
+        },
+    };
+}
+
+export async function lancer(moteur, dossier) {
+    if (moteur === 'chromium' || moteur === 'firefox') return lancerPuppeteer(moteur, dossier);
+    if (moteur === 'webkit') return lancerWebKit(dossier);
+    throw new Error(`unknown browser ${moteur}`);
+}
