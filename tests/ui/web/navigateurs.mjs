@@ -205,11 +205,13 @@ async function lancerWebKit(dossier) {
     const requete = async (methode, chemin, corps) => {
         const r = await fetch(base + chemin, {
             method: methode,
+            signal: AbortSignal.timeout(60000),
             headers: corps ? { 'Content-Type': 'application/json' } : {},
             body: corps ? JSON.stringify(corps) : undefined,
         });
         const json = await r.json();
         if (!r.ok) throw new Error(`WebDriver ${methode} ${chemin}: ${JSON.stringify(json.value)}`);
+        if (process.env.MALVORA_TRACE) console.log(`${methode} ${chemin}`);
         return json.value;
     };
     for (let essai = 0; ; ++essai) {
