@@ -41,6 +41,7 @@ const PLACES_GAGNANTS = {
     '#gagnants-retour': [400, 264, 81, 33],
 };
 const PRIX = [0, 0, 0, 1, 10, 100, 1000, 1000000];
+const LIMITE = 90000; // per case, in milliseconds
 
 // What the page shows, read as the player reads it.
 const texte = (page, selecteur) => page.evaluer(`document.querySelector(${JSON.stringify(selecteur)})?.textContent ?? null`);
@@ -338,7 +339,17 @@ try {
         try {
             await page.aller(url);
             await page.attendre("document.getElementById('joueurs-mél') !== null", 'the entry window');
-            await cas(page);
+            // A browser that stops answering fails its case, with the last thing asked of it.
+            let minuterie;
+            const delai = new Promise((_, rejeter) => {
+                minuterie = setTimeout(() => rejeter(new Error(
+                    `no answer within ${LIMITE / 1000} s; last asked: ${page.dernier ?? '?'}`)), LIMITE);
+            });
+            try {
+                await Promise.race([cas(page), delai]);
+            } finally {
+                clearTimeout(minuterie);
+            }
             console.log(`ok      ${moteur} ${nom}`);
         } catch (e) {
             ++echecs;

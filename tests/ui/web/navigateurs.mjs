@@ -20,6 +20,7 @@ import path from 'node:path';
 //   accessible(selecteur, role, nom)  whether the browser's accessibility gives the element that
 //                              role and that name; what it gives instead where the driver can say
 //   requetes()                 every address the browser was asked for besides the page
+//   capture()                  a PNG of what the viewport shows
 class Page {
     async attendre(source, quoi, delai = 5000) {
         const fin = Date.now() + delai;
@@ -79,6 +80,9 @@ class PagePuppeteer extends Page {
         // The page itself, and the pictures written inside it, are not requests.
         return this.demandees.filter((u) => !u.startsWith('file:') && !u.startsWith('data:'));
     }
+    async capture() {
+        return Buffer.from(await this.page.screenshot({ type: 'png' }));
+    }
 }
 
 async function lancerPuppeteer(moteur, dossier) {
@@ -115,10 +119,10 @@ async function lancerPuppeteer(moteur, dossier) {
     const navigateur = await puppeteer.launch({ headless: true, ...options });
     return {
         version: await navigateur.version(),
-        async page() {
+        async page({ largeur = 800, hauteur = 600 } = {}) {
             const contexte = await navigateur.createBrowserContext();
             const p = await contexte.newPage();
-            await p.setViewport({ width: 800, height: 600 });
+            await p.setViewport({ width: largeur, height: hauteur });
             const page = new PagePuppeteer(p, moteur);
             page.fermer = () => contexte.close();
             return page;
@@ -177,6 +181,9 @@ class PageWebDriver extends Page {
         const n = await this.appeler('GET', `/element/${id}/computedlabel`);
         return r === role && n === nom ? true : `${r} « ${n} »`;
     }
+    async capture() {
+        return Buffer.from(await this.appeler('GET', '/screenshot'), 'base64');
+    }
     async requetes() {
         // WebDriver sees no requests: the page's own record of what it loaded stands in.
         return this.evaluer(
@@ -211,7 +218,6 @@ async function lancerWebKit(dossier) {
         });
         const json = await r.json();
         if (!r.ok) throw new Error(`WebDriver ${methode} ${chemin}: ${JSON.stringify(json.value)}`);
-        if (process.env.MALVORA_TRACE) console.log(`${methode} ${chemin}`);
         return json.value;
     };
     for (let essai = 0; ; ++essai) {
@@ -231,7 +237,7 @@ async function lancerWebKit(dossier) {
     const sessions = [];
     return {
         version: 'WebKitGTK',
-        async page() {
+        async page({ largeur = 800, hauteur = 600 } = {}) {
             const s = await requete('POST', '/session', {
                 capabilities: { alwaysMatch: {
                     browserName: 'MiniBrowser',
@@ -239,14 +245,19 @@ async function lancerWebKit(dossier) {
                 } },
             });
             sessions.push(s.sessionId);
-            const appeler = (methode, chemin, corps) =>
-                requete(methode, `/session/${s.sessionId}${chemin}`, corps);
+            const appeler = (methode, chemin, corps) => {
+                page.dernier = `${methode} ${chemin} ${JSON.stringify(corps ?? '')}`;
+                return requete(methode, `/session/${s.sessionId}${chemin}`, corps);
+            };
             const page = new PageWebDriver(appeler);
             page.version = `WebKitGTK ${s.capabilities.browserVersion}`;
             page.fermer = async () => {
                 await requete('DELETE', `/session/${s.sessionId}`).catch(() => {});
             };
-            await appeler('POST', '/window/rect', { width: 800, height: 600 }).catch(() => {});
+            // The window, so that its viewport is about the size asked.
+            const bords = await page.evaluer('[outerWidth - innerWidth, outerHeight - innerHeight]');
+            await appeler('POST', '/window/rect', { width: largeur + bords[0], height: hauteur + bords[1] })
+                .catch(() => {});
             return page;
         },
         async fermer() {

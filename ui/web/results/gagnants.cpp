@@ -29,7 +29,6 @@ val controle(const val &parent, const char *balise, const conception::Controle &
 gagnants::gagnants(val parent)
 {
     fenetre = page::creer(parent, "dialog", "gagnants");
-    fenetre["classList"].call<void>("add", val("fenetre"));
     fenetre.call<void>("setAttribute", val("aria-labelledby"), val("gagnants-titre"));
     fenetre.call<void>("setAttribute", val("aria-describedby"), val("gagnants-description"));
     page::ecrire(page::creer(fenetre, "div", "gagnants-titre"), conception::titre);
