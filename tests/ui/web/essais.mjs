@@ -145,6 +145,15 @@ const CAS = {
         const fond = await page.evaluer('getComputedStyle(document.body).backgroundImage');
         assert.match(fond, /data:image\/png;base64,/);
         assert.equal(await page.evaluer("document.activeElement.id"), 'joueurs-mél');
+        // Tab goes through the controls in the design's focus order, the grid once.
+        const ordre = [];
+        for (let i = 0; i < 7; ++i) {
+            await page.touche('Tab');
+            ordre.push(await page.evaluer(
+                "document.activeElement.closest('#joueurs-numéros') ? 'joueurs-numéros' : document.activeElement.id"));
+        }
+        assert.deepEqual(ordre, ['joueurs-numéros', 'joueurs-Corriger', 'joueurs-hasard', 'joueurs-Valider',
+                                 'joueurs-joueurs', 'joueurs-tirage', 'joueurs-quitter']);
     },
 
     async unePartie(page) {
