@@ -27,5 +27,7 @@ int main()
     page::preparer();
     fenetre = std::make_unique<joueurs>(page::val::global("document")["body"], Generateur(),
                                         terminer);
+    // From here a click on the grid picks: the time a benchmark reads off the page.
+    page::val::global("performance").call<void>("mark", page::val("malvora-prete"));
     return 0;
 }

@@ -2,13 +2,16 @@
 // SPDX-License-Identifier: MIT
 
 // From opening malvora.html to a grid that answers a click, in each browser, beside the floor: a
-// bare page with one line of text, opened the same way until its text shows. Each pair runs in
-// fresh pages of the same browser, one after the other; medians and their ratio are printed.
-// Never pass or fail: the figures go to docs/performance.md.
+// bare page with one line of text, opened the same way. Both are read off the page's own clock,
+// from the start of its navigation: for the game, the later of its mark « malvora-prete », set
+// once its handlers are in place (a real click then checks that the grid answers), and its first
+// paint with content; for the bare page, its first paint with content. Where an engine does not
+// report paints, the end of the load stands in for the paint.
+// Each pair runs in fresh pages of the same browser, one after the other; medians and their
+// ratio are printed. Never pass or fail: the figures go to docs/performance.md.
 //   node page_web.mjs malvora.html DOSSIER TOURS [browser...]
 import { writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { performance } from 'node:perf_hooks';
 import { pathToFileURL } from 'node:url';
 
 import { lancer } from '../tests/ui/web/navigateurs.mjs';
@@ -17,15 +20,15 @@ const [page_html, dossier, tours = '10', ...moteurs] = process.argv.slice(2);
 const nue = path.join(dossier, 'nue.html');
 writeFileSync(nue, '<!DOCTYPE html><html lang="fr"><head><meta charset="utf-8"><title>Malvora</title>' +
                    '</head><body><p id="ligne">Malvora</p></body></html>\n');
+const PEINT = `(performance.getEntriesByName('first-contentful-paint')[0]?.startTime ??
+    (document.readyState === 'complete' ? performance.getEntriesByType('navigation')[0].loadEventEnd : 0))`;
 const CELLULE = '#joueurs-numéros [role=row]:first-child [role=gridcell]:first-child [role=checkbox]';
 
 async function mesurer(navigateur, url, pret) {
     const page = await navigateur.page();
     try {
-        const debut = performance.now();
         await page.aller(url);
-        await pret(page);
-        return performance.now() - debut;
+        return await pret(page);
     } finally {
         await page.fermer();
     }
@@ -38,13 +41,17 @@ for (const moteur of moteurs.length ? moteurs : ['chromium', 'firefox', 'webkit'
     try {
         for (let i = 0; i < Number(tours); ++i) {
             jeu.push(await mesurer(navigateur, pathToFileURL(path.resolve(page_html)).href, async (page) => {
-                await page.attendre(`document.querySelector('${CELLULE}') !== null`, 'the grid', 30000);
+                const pret = await page.attendre(
+                    `Math.min(performance.getEntriesByName('malvora-prete')[0]?.startTime ?? 0, ${PEINT}) > 0 &&
+                     Math.max(performance.getEntriesByName('malvora-prete')[0].startTime, ${PEINT})`,
+                    'the grid', 30000);
                 await page.cliquer(CELLULE);
                 await page.attendre("document.getElementById('joueurs-grille_jouée').textContent === '0 '",
                                     'the grid to answer', 30000);
+                return pret;
             }));
             plancher.push(await mesurer(navigateur, pathToFileURL(nue).href, (page) =>
-                page.attendre("document.getElementById('ligne')?.textContent === 'Malvora'", 'the text', 30000)));
+                page.attendre(PEINT, 'the first paint', 30000)));
         }
     } finally {
         await navigateur.fermer();

@@ -21,9 +21,13 @@ const empreinte = (texte) => 'sha256-' + createHash('sha256').update(texte, 'utf
 
 const css = lire(style).replaceAll('@FOND_2X@', png(fond2x)).replaceAll('@FOND@', png(fond));
 // The WebAssembly handed over in memory: the program then asks for no file.
+// A plain loop: Uint8Array.from with a mapping function takes ten times as long.
 const script =
-    'var Module = { wasmBinary: Uint8Array.from(atob("' + readFileSync(wasm).toString('base64') +
-    '"), function (c) { return c.charCodeAt(0); }) };\n' + lire(moteur);
+    'var Module = { wasmBinary: (function (texte) {\n' +
+    '    var octets = new Uint8Array(texte.length);\n' +
+    '    for (var i = 0; i < texte.length; ++i) octets[i] = texte.charCodeAt(i);\n' +
+    '    return octets;\n' +
+    '})(atob("' + readFileSync(wasm).toString('base64') + '")) };\n' + lire(moteur);
 // The program's own licence, then the notices of what Emscripten linked into it.
 const notices = lire(licence).trimEnd() + '\n\n' + lire(avis);
 

@@ -320,6 +320,34 @@ const CAS = {
         await accessible(page, '#gagnants', 'dialog', 'Malvora');
     },
 
+    async unDoigt(page) {
+        await page.toucher(celluleDe(23));
+        assert.equal(await texte(page, '#joueurs-grille_jouée'), '23 ');
+        await page.toucher('#joueurs-hasard');
+        assert.match(await texte(page, '#joueurs-grille_jouée'), /^(\d+ ){6}- \d+ $/);
+    },
+
+    async schemasDeCouleurs(page) {
+        const couleurs = `(() => {
+            const style = (id) => getComputedStyle(document.getElementById(id));
+            return { etiquette: style('joueurs-Label1').color, champ: style('joueurs-mél').backgroundColor,
+                     fond: style('joueurs').backgroundImage + getComputedStyle(document.body).backgroundImage };
+        })()`;
+        if (!(await page.emuler([{ name: 'prefers-color-scheme', value: 'dark' }]))) {
+            console.log(`        (${moteur} cannot be put in a colour scheme from here: left to Chromium)`);
+            return;
+        }
+        // Dark: the controls turn dark, the labels on the pale picture stay dark.
+        const sombre = await page.evaluer(couleurs);
+        assert.equal(sombre.etiquette, 'rgb(0, 0, 0)');
+        const [r, v, b] = sombre.champ.match(/\d+/g).map(Number);
+        assert.ok(r + v + b < 3 * 128, `the address field stays light in the dark: ${sombre.champ}`);
+        assert.match(sombre.fond, /data:image\/png/);
+        // High contrast: the system's colours alone, no picture.
+        await page.emuler([{ name: 'forced-colors', value: 'active' }]);
+        assert.doesNotMatch((await page.evaluer(couleurs)).fond, /data:image/);
+    },
+
     async quitter(page) {
         await inscrire(page, 'anne@exemple.invalid', [1, 2, 3, 4, 5, 6, 7]);
         await page.cliquer('#joueurs-tirage');

@@ -21,6 +21,8 @@ import path from 'node:path';
 //                              role and that name; what it gives instead where the driver can say
 //   requetes()                 every address the browser was asked for besides the page
 //   capture()                  a PNG of what the viewport shows
+//   toucher(selecteur)         a tap of a finger on the element
+//   emuler(caracteristiques)   media features as [{ name, value }]: false where the driver cannot
 class Page {
     async attendre(source, quoi, delai = 5000) {
         const fin = Date.now() + delai;
@@ -83,6 +85,18 @@ class PagePuppeteer extends Page {
     async capture() {
         return Buffer.from(await this.page.screenshot({ type: 'png' }));
     }
+    async toucher(selecteur) {
+        const element = await this.page.$(selecteur);
+        await element.tap();
+        await element.dispose();
+    }
+    async emuler(caracteristiques) {
+        if (this.moteur !== 'chromium') return false;
+        // Through the DevTools protocol itself: puppeteer's own list leaves forced-colors out.
+        this.cdp ??= await this.page.createCDPSession();
+        await this.cdp.send('Emulation.setEmulatedMedia', { features: caracteristiques });
+        return true;
+    }
 }
 
 async function lancerPuppeteer(moteur, dossier) {
@@ -122,7 +136,7 @@ async function lancerPuppeteer(moteur, dossier) {
         async page({ largeur = 800, hauteur = 600 } = {}) {
             const contexte = await navigateur.createBrowserContext();
             const p = await contexte.newPage();
-            await p.setViewport({ width: largeur, height: hauteur });
+            await p.setViewport({ width: largeur, height: hauteur, hasTouch: true });
             const page = new PagePuppeteer(p, moteur);
             page.fermer = () => contexte.close();
             return page;
@@ -183,6 +197,18 @@ class PageWebDriver extends Page {
     }
     async capture() {
         return Buffer.from(await this.appeler('GET', '/screenshot'), 'base64');
+    }
+    async toucher(selecteur) {
+        const origine = { 'element-6066-11e4-a52e-4f735466cecf': await this.element(selecteur) };
+        await this.appeler('POST', '/actions', {
+            actions: [{ type: 'pointer', id: 'doigt', parameters: { pointerType: 'touch' }, actions: [
+                { type: 'pointerMove', x: 0, y: 0, origin: origine },
+                { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }] }],
+        });
+        await this.appeler('DELETE', '/actions');
+    }
+    async emuler() {
+        return false;
     }
     async requetes() {
         // WebDriver sees no requests: the page's own record of what it loaded stands in.

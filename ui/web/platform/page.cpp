@@ -5,7 +5,6 @@
 
 #include <emscripten/bind.h>
 
-#include <cstdio>
 #include <map>
 #include <memory>
 #include <utility>
@@ -85,17 +84,17 @@ val creer(const val &parent, const char *balise, std::string_view id)
 
 val longueur(int twips)
 {
-    // Exact in CSS pixels: every place of the design is a whole number of them.
-    char texte[32];
-    std::snprintf(texte, sizeof texte, "%gpx", twips / 15.0);
-    return val(std::string(texte));
+    // Exact: the browser divides, at whatever zoom.
+    return val("calc(" + std::to_string(twips) + "px / 15)");
 }
 
 val couleur(std::uint32_t rgb)
 {
-    char texte[8];
-    std::snprintf(texte, sizeof texte, "#%06X", static_cast<unsigned>(rgb & 0xFFFFFF));
-    return val(std::string(texte));
+    static constexpr char chiffres[] = "0123456789ABCDEF";
+    std::string texte = "#000000";
+    for (int i = 6; i >= 1; --i, rgb >>= 4)
+        texte[static_cast<std::size_t>(i)] = chiffres[rgb & 0xF];
+    return val(texte);
 }
 
 void placer(const val &element, const conception::Twips &place)
