@@ -118,7 +118,9 @@ void joueurs::peindre_fond(HDC hdc, const RECT &zone)
 
 void joueurs::OnCommand(HWND, int id, HWND, UINT code)
 {
-    if (code != BN_CLICKED)
+    // Disabled by a modal box, the window takes no click: one that comes now was sent by a
+    // reader's action or another program, not made by the player.
+    if (code != BN_CLICKED || !IsWindowEnabled(hwnd()))
         return;
     switch (id) {
     case id_Corriger:

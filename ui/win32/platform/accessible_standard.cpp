@@ -64,6 +64,10 @@ HRESULT AccessibleStandard::QueryInterface(REFIID iid, void **objet)
         return S_OK;
     }
     *objet = nullptr;
+    if (iid == IID_IEnumVARIANT && enfants_standard() && connecte()) {
+        IAccessible *s = standard();
+        return s ? s->QueryInterface(iid, objet) : E_NOINTERFACE;
+    }
     return E_NOINTERFACE;
 }
 

@@ -63,6 +63,12 @@ public:
 protected:
     virtual ~AccessibleStandard();
 
+    // True when this object's children are the standard object's: it then hands out the standard
+    // object's enumeration of them (IEnumVARIANT), which AccessibleChildren asks for. An object
+    // that numbers children of its own answers false, and is enumerated by number, 1 to
+    // accChildCount.
+    virtual bool enfants_standard() const { return true; }
+
     bool connecte() const { return fenetre != nullptr; }
     // The window's standard object, made on first use; null once disconnected.
     IAccessible *standard();

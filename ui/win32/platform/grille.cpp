@@ -112,9 +112,14 @@ void Grille::choisir(int ligne, int colonne)
         rendre_courante({ligne, colonne});
 }
 
+bool Grille::disponible() const
+{
+    return IsWindowEnabled(fenetre) && IsWindowEnabled(GetAncestor(fenetre, GA_ROOT));
+}
+
 void Grille::cliquer(int ligne, int colonne)
 {
-    if (existe(ligne, colonne))
+    if (existe(ligne, colonne) && disponible())
         PostMessageW(fenetre, message_clic, static_cast<WPARAM>(ligne * colonnes + colonne), 0);
 }
 
@@ -245,8 +250,9 @@ LRESULT Grille::traiter(UINT message, WPARAM wParam, LPARAM lParam)
         InvalidateRect(fenetre, nullptr, FALSE);
         return 0;
     case message_clic: {
+        // Posted by a reader's action: dropped if a modal box has opened since.
         const auto i = static_cast<int>(wParam);
-        if (i < 0 || i >= lignes * colonnes)
+        if (i < 0 || i >= lignes * colonnes || !disponible())
             return 0;
         SetFocus(fenetre);
         rendre_courante({i / colonnes, i % colonnes});

@@ -51,8 +51,11 @@ public:
     void choisir(int ligne, int colonne);
     // Does what a click on a cell does, once the messages already queued have run: the focus, the
     // cell current, NM_CLICK to the parent. Returns at once, so that a screen reader asking for
-    // it is not held while a box the click opens waits.
+    // it is not held while a box the click opens waits. Does nothing while unavailable.
     void cliquer(int ligne, int colonne);
+    // False while the grid or its window is disabled, as a modal box disables its owner: no
+    // reader's action reaches it then.
+    bool disponible() const;
     // The cells that screen readers report checked, by index as above; the others are not. Their
     // look does not change. Tells the readers of every change.
     void setCochees(const std::vector<int> &cellules);

@@ -107,6 +107,8 @@ HRESULT GrilleAccessible::get_accState(VARIANT enfant, VARIANT *etat)
         return s ? s->get_accState(enfant, etat) : E_FAIL;
     }
     long drapeaux = STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSABLE;
+    if (!grille->disponible())
+        drapeaux |= STATE_SYSTEM_UNAVAILABLE;
     if (grille->cochee(static_cast<int>(c)))
         drapeaux |= STATE_SYSTEM_CHECKED;
     if (c == grille->indexCourant()) {
@@ -295,6 +297,8 @@ HRESULT GrilleAccessible::accDoDefaultAction(VARIANT enfant)
     const long c = cellule(enfant);
     if (c < 0)
         return c == -1 ? DISP_E_MEMBERNOTFOUND : E_INVALIDARG;
+    if (!grille->disponible())
+        return E_ACCESSDENIED; // behind a modal box: the box is to be answered first
     grille->cliquer(c / grille->nbColonnes(), c % grille->nbColonnes());
     return S_OK;
 }

@@ -43,6 +43,10 @@ public:
     HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override;
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override;
 
+protected:
+    // The 50 cells are the grid's own children, numbered 1 to 50.
+    bool enfants_standard() const override { return false; }
+
 private:
     // The cell of a child id, as an index row × columns + column; -1 for the grid itself,
     // -2 for an id that names nothing.

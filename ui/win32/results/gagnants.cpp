@@ -24,16 +24,17 @@ constexpr UINT message_annonce = WM_APP + 1; // tells readers of the draw shown 
 gagnants::gagnants()
 {
     creer(classe, c::largeur, c::hauteur);
-    Label1 = creer_controle(WC_STATICW, c::Label1, etiquette, id_Label1);
-    Label2 = creer_controle(WC_STATICW, c::Label2, etiquette, id_Label2);
+    // In window order, which is also the order from top to bottom: the draw text first, as it
+    // begins within "Tirage :"'s box and must never be hidden by it; then each label right
+    // before its own control, since Windows names a list box after the static just before it.
     tirage = creer_controle(WC_STATICW, c::tirage, etiquette, id_tirage);
+    Label2 = creer_controle(WC_STATICW, c::Label2, etiquette, id_Label2);
+    Label1 = creer_controle(WC_STATICW, c::Label1, etiquette, id_Label1);
     liste_gagnants = creer_controle(WC_LISTBOXW, c::liste,
                                     WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | LBS_NOINTEGRALHEIGHT,
                                     id_gagnants, WS_EX_CLIENTEDGE);
     retour = creer_controle(WC_BUTTONW, c::retour, WS_TABSTOP | BS_PUSHBUTTON, id_retour);
     annonce = std::make_unique<Annonce>(hwnd());
-    // The draw text begins within "Tirage :"'s box: it lies above, so that label never hides it.
-    SetWindowPos(tirage, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     disposer();
 }
 
@@ -104,6 +105,10 @@ LRESULT gagnants::traiter(UINT message, WPARAM wParam, LPARAM lParam)
 
 void gagnants::OnCommand(HWND, int id, HWND, UINT code)
 {
+    // Disabled by a modal box, the window takes no click: one that comes now was sent by a
+    // reader's action or another program, not made by the player.
+    if (!IsWindowEnabled(hwnd()))
+        return;
     if (id == id_retour && code == BN_CLICKED)
         retour_Click();
 }
