@@ -123,6 +123,8 @@ void joueurs::afficher_grille()
 
 void joueurs::numéros_Click()
 {
+    if (bloquee())
+        return;
     const QString t = numéros->texteCourant();
     bool lu = false;
     const int n = t.toInt(&lu);
@@ -137,6 +139,8 @@ void joueurs::numéros_Click()
 
 void joueurs::Corriger_Click()
 {
+    if (bloquee())
+        return;
     if (refuse(jeu.corriger()))
         return;
     afficher_grille();
@@ -145,6 +149,8 @@ void joueurs::Corriger_Click()
 
 void joueurs::hasard_Click()
 {
+    if (bloquee())
+        return;
     if (refuse(jeu.au_hasard()))
         return;
     afficher_grille();
@@ -153,6 +159,8 @@ void joueurs::hasard_Click()
 
 void joueurs::Valider_Click()
 {
+    if (bloquee())
+        return;
     const Reponse reponse = jeu.valider(mél->text().toStdString());
     if (refuse(reponse))
         return;
@@ -165,6 +173,8 @@ void joueurs::Valider_Click()
 
 void joueurs::tirage_Click()
 {
+    if (bloquee())
+        return;
     if (!fenetre_gagnants) {
         fenetre_gagnants = std::make_unique<gagnants>();
         plateforme::cascader(fenetre_gagnants.get(), this);

@@ -310,6 +310,7 @@ QAccessible::State CelluleAccessible::state() const
     etat.focusable = true;
     etat.checkable = true;
     etat.checked = grille->cochee(ligne, colonne);
+    etat.disabled = !grille->disponible(); // behind a modal box
     if (isSelected()) {
         etat.selected = true;
         etat.focused = grille->hasFocus();

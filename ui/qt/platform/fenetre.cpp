@@ -139,3 +139,9 @@ void Fenetre::paintEvent(QPaintEvent *event)
     partie.setDevicePixelRatio(ratio);
     peintre.drawImage(QRectF(visible), partie);
 }
+
+bool Fenetre::bloquee() const
+{
+    const QWidget *modale = QApplication::activeModalWidget();
+    return modale && modale != this;
+}

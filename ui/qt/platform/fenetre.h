@@ -13,6 +13,11 @@ class Fenetre : public QWidget
 public:
     Fenetre(const QString &nom, int largeur_twips, int hauteur_twips);
 
+    // True while a modal box of the program keeps the player from this window, as an error box
+    // does from its owner. The window drops every action that reaches it then: it was sent by a
+    // reader's action or another program, not made by the player.
+    bool bloquee() const;
+
 protected:
     // Follows the desktop's colour scheme, kept light.
     bool event(QEvent *event) override;

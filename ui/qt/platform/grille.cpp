@@ -139,13 +139,22 @@ QString Grille::texteCourant() const
     return cellule ? cellule->text() : QString();
 }
 
+bool Grille::disponible() const
+{
+    const QWidget *modale = QApplication::activeModalWidget();
+    return isEnabled() && (!modale || modale == window());
+}
+
 void Grille::cliquer(int ligne, int colonne)
 {
-    if (ligne < 0 || ligne >= rowCount() || colonne < 0 || colonne >= columnCount())
+    if (ligne < 0 || ligne >= rowCount() || colonne < 0 || colonne >= columnCount() ||
+        !disponible())
         return;
     QMetaObject::invokeMethod(
         this,
         [this, ligne, colonne] {
+            if (!disponible()) // a modal box has opened since
+                return;
             setFocus(Qt::OtherFocusReason);
             setCurrentCell(ligne, colonne);
             emit cellClicked(ligne, colonne);

@@ -23,8 +23,11 @@ public:
     QString texteCourant() const;
     // Does what a click on a cell does, once the events already queued have run: the focus, the
     // cell current, cellClicked. Returns at once, so that a screen reader asking for it is not
-    // held while a box the click opens waits.
+    // held while a box the click opens waits. Does nothing while unavailable.
     void cliquer(int ligne, int colonne);
+    // False while the grid is disabled or a modal box keeps the player from its window: no
+    // reader's action reaches it then.
+    bool disponible() const;
     // The cells that screen readers report checked, by index (ligne × colonnes + colonne); the
     // others are unchecked. Their look does not change. Tells the readers of every change.
     void setCochees(const QList<int> &cellules);

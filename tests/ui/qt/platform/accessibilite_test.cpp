@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -83,6 +84,44 @@ TEST_F(Lecteur, PressingCellsPicksTheirNumbersAndAnEighthBringsTheRefusal)
     EXPECT_TRUE(boite.vue);
     EXPECT_EQ(boite.titre, QStringLiteral("Erreur"));
     EXPECT_EQ(grille_jouee->text(), QStringLiteral("3 9 14 22 31 40 - 7"));
+}
+
+// With the box « Erreur » open, a reader's action on a cell or a button does nothing: no number
+// picked and no grid drawn behind the box. The cells say they are unavailable until it closes.
+TEST_F(Lecteur, NoActionGoesThroughAnOpenErrorBox)
+{
+    QAccessibleInterface *grille = lu(numeros);
+    ASSERT_NE(grille, nullptr);
+    cliquer_numero(5);
+    QString pendant;
+    int boites = 0;
+    bool indisponible = false;
+    QTimer minuterie;
+    minuterie.setInterval(5);
+    QObject::connect(&minuterie, &QTimer::timeout, [&] {
+        auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!boite)
+            return;
+        minuterie.stop();
+        indisponible = grille->child(0)->state().disabled;
+        grille->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        lu(hasard)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTest::qWait(300); // longer than a button's animated click
+        pendant = grille_jouee->text();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            boites += qobject_cast<QMessageBox *>(w) && w->isVisible();
+        boite->button(QMessageBox::Ok)->click();
+    });
+    minuterie.start();
+    cliquer_numero(5); // refused: the box opens
+    EXPECT_TRUE(indisponible);
+    EXPECT_EQ(pendant, QStringLiteral("5 "));
+    EXPECT_EQ(boites, 1);
+
+    EXPECT_FALSE(grille->child(0)->state().disabled);
+    grille->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grille_jouee->text(), QStringLiteral("5 0 "));
 }
 
 TEST_F(Lecteur, TheDrawIsReadFromItsLabel)

@@ -115,6 +115,18 @@ def boite():
 erreur = attendre(boite, "the box titled Erreur")
 if not chercher(erreur, pyatspi.ROLE_LABEL, "Aucun numéro sélectionné !"):
     echec("the box does not read its message: %s" % [l.name for l in chercher(erreur, pyatspi.ROLE_LABEL)])
+# While it is open, a reader's action reaches nothing behind it: the cells say so, and neither a
+# cell's action nor « Au hasard » picks a number or opens a second box.
+if cellules[0].getState().contains(pyatspi.STATE_ENABLED):
+    echec("a cell behind the box says it is enabled")
+appuyer(cellules[0])
+appuyer(un(entree, pyatspi.ROLE_PUSH_BUTTON, "Au hasard"))
+time.sleep(0.5)
+if any(c.getState().contains(pyatspi.STATE_CHECKED) for c in cellules):
+    echec("an action behind the box picked numbers")
+if len([b for role in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)
+        for b in chercher(app, role, "Erreur", 2)]) != 1:
+    echec("an action behind the box opened another one")
 appuyer(un(erreur, pyatspi.ROLE_PUSH_BUTTON, "OK"))
 attendre(lambda: boite() is None, "the box to close")
 
