@@ -123,8 +123,11 @@ void joueurs::Form_Load()
             cellule.call<void>("setAttribute", val("role"), val("checkbox"));
             cellule.call<void>("setAttribute", val("aria-checked"), val("false"));
             cellule.set("tabIndex", -1);
+            cellule.call<void>("setAttribute", val("data-cellule"),
+                               val(std::to_string(ligne * c::nb_colonnes + colonne)));
             page::ecrire(cellule, std::to_string(c::numero_de_cellule(ligne, colonne)));
             cellules.push_back(cellule);
+            cochees_affichees.push_back(false);
         }
     }
     rendre_courante(0);
@@ -156,9 +159,12 @@ void joueurs::afficher_grille()
     if (etat.joueur <= nb_joueurs_max)
         for (int i = 1; i <= etat.nb_numeros; ++i)
             cochees[c::cellule_de_numero(etat.grilles[etat.joueur][i])] = true;
+    // Only the cells that change: each call into the page costs.
     for (std::size_t n = 0; n < cellules.size(); ++n)
-        cellules[n].call<void>("setAttribute", val("aria-checked"),
-                               val(cochees[n] ? "true" : "false"));
+        if (cochees[n] != cochees_affichees[n])
+            cellules[n].call<void>("setAttribute", val("aria-checked"),
+                                   val(cochees[n] ? "true" : "false"));
+    cochees_affichees = std::move(cochees);
 }
 
 void joueurs::numéros_Click(const val &evenement)
@@ -166,13 +172,15 @@ void joueurs::numéros_Click(const val &evenement)
     // The second click of a double click: the first one has picked already.
     if (evenement["detail"].as<int>() >= 2)
         return;
-    // A press on one cell released on another reaches the grid, not a cell.
-    const val cible = evenement["target"];
+    // A press on one cell released on another reaches a row or the grid, not a cell.
+    const val case_ = evenement["target"].call<val>("closest", val("[role=gridcell]"));
+    if (case_.isNull() || !numéros.call<bool>("contains", case_))
+        return;
+    const std::string index = page::utf8(case_["firstChild"].call<val>("getAttribute",
+                                                                          val("data-cellule")));
     int cellule = -1;
-    for (std::size_t n = 0; n < cellules.size(); ++n)
-        if (cellules[n].strictlyEquals(cible) || cellules[n]["parentNode"].strictlyEquals(cible))
-            cellule = static_cast<int>(n);
-    if (cellule < 0)
+    std::from_chars(index.data(), index.data() + index.size(), cellule);
+    if (cellule < 0 || static_cast<std::size_t>(cellule) >= cellules.size())
         return;
     rendre_courante(cellule);
 

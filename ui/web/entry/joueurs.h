@@ -46,7 +46,8 @@ private:
               Valider = page::val::undefined(), Label4 = page::val::undefined(),
               liste_joueurs = page::val::undefined(), tirage = page::val::undefined(),
               quitter = page::val::undefined();
-    std::vector<page::val> cellules; // the 50 check boxes, by number
+    std::vector<page::val> cellules;    // the 50 check boxes, by number
+    std::vector<bool> cochees_affichees; // what each says of itself, checked or not
     int courante = 0;                // the grid's current cell
     std::vector<std::unique_ptr<page::Ecouteur>> ecouteurs;
 };
