@@ -255,11 +255,12 @@ async function lancerWebKit(dossier) {
             await new Promise((r) => setTimeout(r, 50));
         }
     }
-    // Debian installs MiniBrowser in the architecture's library folder.
+    // Debian installs MiniBrowser in the architecture's library folder, with WebKitGTK's API.
     const miniBrowser = readdirSync('/usr/lib')
-        .map((d) => path.join('/usr/lib', d, 'webkit2gtk-4.1', 'MiniBrowser'))
+        .flatMap((d) => ['webkit2gtk-4.1', 'webkitgtk-6.0'].map(
+            (api) => path.join('/usr/lib', d, api, 'MiniBrowser')))
         .find((f) => existsSync(f));
-    if (!miniBrowser) throw new Error('no MiniBrowser under /usr/lib/*/webkit2gtk-4.1/');
+    if (!miniBrowser) throw new Error('no MiniBrowser under /usr/lib/*/webkit2gtk-4.1/ or webkitgtk-6.0/');
     const sessions = [];
     return {
         version: 'WebKitGTK',
