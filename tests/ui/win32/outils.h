@@ -11,6 +11,8 @@
 #include "plateforme.h"
 #include "tirage_prevu.h"
 
+#include <oleauto.h>
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -43,6 +45,16 @@ inline void touche(WPARAM code, bool caractere)
         plateforme::distribuer(message);
     }
     traiter_messages();
+}
+
+// A child id, as a reader passes it to an accessible object.
+inline VARIANT enfant(long id)
+{
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_I4;
+    v.lVal = id;
+    return v;
 }
 
 inline std::wstring texte(HWND controle)

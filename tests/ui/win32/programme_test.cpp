@@ -6,6 +6,7 @@
 #include "gagnants.h"
 #include "joueurs.h"
 #include "lancement.h"
+#include "outils.h"
 
 #include <ole2.h>
 #include <oleacc.h>
@@ -18,13 +19,6 @@
 #include <vector>
 
 namespace {
-
-std::wstring classe(HWND fenetre)
-{
-    wchar_t nom[32] = {};
-    GetClassNameW(fenetre, nom, 32);
-    return nom;
-}
 
 // The control that has the keyboard focus in another thread, once it is `attendue`, or the last
 // one seen after a few seconds.
@@ -169,41 +163,6 @@ TEST(ProgrammeLu, AReaderInAnotherProcessPicksACellAndHearsIt)
 
 // ---- a screen reader in another process, reading and acting on the running game ----
 
-// The visible top-level windows of a process whose caption or class is the one given.
-std::vector<HWND> fenetres_du_processus(DWORD processus, const wchar_t *titre,
-                                        const wchar_t *classe_voulue = nullptr)
-{
-    struct Recherche
-    {
-        DWORD processus;
-        const wchar_t *titre;
-        const wchar_t *classe;
-        std::vector<HWND> trouvees;
-    } recherche = {processus, titre, classe_voulue, {}};
-    EnumWindows(
-        [](HWND fenetre, LPARAM parametre) -> BOOL {
-            auto *r = reinterpret_cast<Recherche *>(parametre);
-            DWORD proprietaire = 0;
-            GetWindowThreadProcessId(fenetre, &proprietaire);
-            wchar_t texte[64] = {};
-            GetWindowTextW(fenetre, texte, 64);
-            if (proprietaire == r->processus && IsWindowVisible(fenetre) &&
-                (!r->titre || std::wstring(texte) == r->titre) &&
-                (!r->classe || classe(fenetre) == r->classe))
-                r->trouvees.push_back(fenetre);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&recherche));
-    return recherche.trouvees;
-}
-
-std::wstring texte_de(HWND fenetre)
-{
-    wchar_t texte[256] = {};
-    GetWindowTextW(fenetre, texte, 256);
-    return texte;
-}
-
 // Lets this process's own messages run while the game's process does its work, until `fini`
 // holds or a few seconds have passed.
 template <typename Condition> bool attendre(Condition fini, int essais = 250)
@@ -217,15 +176,6 @@ template <typename Condition> bool attendre(Condition fini, int essais = 250)
         Sleep(20);
     }
     return fini();
-}
-
-VARIANT enfant(long id)
-{
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_I4;
-    v.lVal = id;
-    return v;
 }
 
 // malvora.exe running, read from this process as a reader reads it.
@@ -299,7 +249,7 @@ TEST_F(JeuLu, EachFieldAndListComesRightAfterItsOwnLabel)
             ASSERT_NE(attendue, etiquettes.end()) << "a field no label names";
             const HWND avant = GetWindow(controle, GW_HWNDPREV);
             EXPECT_EQ(classe(avant), L"Static") << "before the control " << attendue->second << " names";
-            EXPECT_EQ(texte_de(avant), attendue->second)
+            EXPECT_EQ(texte(avant), attendue->second)
                 << "the control that " << attendue->second << " names takes its name from a neighbour";
         }
     EXPECT_EQ(lus, 3);
@@ -389,7 +339,7 @@ TEST_F(JeuLu, NoActionGoesThroughAnOpenErrorBox)
     const HWND grille_jouee = recherche.trouvee;
     ASSERT_NE(grille_jouee, nullptr);
     EXPECT_EQ(grille->accDoDefaultAction(enfant(6)), S_OK); // the number 5
-    EXPECT_TRUE(attendre([&] { return texte_de(grille_jouee) == L"5 "; }));
+    EXPECT_TRUE(attendre([&] { return texte(grille_jouee) == L"5 "; }));
     EXPECT_EQ(grille->accDoDefaultAction(enfant(6)), S_OK);
     ASSERT_TRUE(attendre([&] { return boites_erreur().size() == 1; })) << "no refusal box";
 
@@ -405,7 +355,7 @@ TEST_F(JeuLu, NoActionGoesThroughAnOpenErrorBox)
     SendMessageTimeoutW(GetDlgItem(fenetre, joueurs::id_Valider), BM_CLICK, 0, 0,
                         SMTO_ABORTIFHUNG, 5000, &resultat);
     attendre([] { return false; }, 25);
-    EXPECT_EQ(texte_de(grille_jouee), L"5 ");
+    EXPECT_EQ(texte(grille_jouee), L"5 ");
     EXPECT_EQ(boites_erreur().size(), 1u);
 
     for (HWND boite : boites_erreur())
@@ -416,7 +366,7 @@ TEST_F(JeuLu, NoActionGoesThroughAnOpenErrorBox)
     EXPECT_EQ(grille->get_accState(enfant(1), &etat), S_OK);
     EXPECT_EQ(etat.lVal & STATE_SYSTEM_UNAVAILABLE, 0);
     EXPECT_EQ(grille->accDoDefaultAction(enfant(1)), S_OK);
-    EXPECT_TRUE(attendre([&] { return texte_de(grille_jouee) == L"5 0 "; }));
+    EXPECT_TRUE(attendre([&] { return texte(grille_jouee) == L"5 0 "; }));
     grille->Release();
 }
 

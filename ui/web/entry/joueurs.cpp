@@ -14,18 +14,16 @@ namespace {
 namespace c = conception::joueurs;
 using page::val;
 
+constexpr std::string_view nom = "joueurs";
+
 std::string id(const conception::Controle &controle)
 {
-    return "joueurs-" + std::string(controle.nom);
+    return page::id(nom, controle);
 }
 
 val controle(const val &parent, const char *balise, const conception::Controle &design)
 {
-    val element = page::creer(parent, balise, id(design));
-    page::placer(element, design.place);
-    if (!design.texte.empty())
-        page::ecrire(element, design.texte);
-    return element;
+    return page::controle(parent, balise, nom, design);
 }
 
 val bouton(const val &parent, const conception::Controle &design)
@@ -49,7 +47,7 @@ joueurs::joueurs(val parent, Generateur generateur, void (*terminer_)())
     : jeu(std::move(generateur))
     , terminer(terminer_)
 {
-    fenetre = page::creer(parent, "main", "joueurs");
+    fenetre = page::creer(parent, "main", nom);
     fenetre["classList"].call<void>("add", val("fenetre"));
     fenetre["style"].set("width", page::longueur(c::largeur));
     fenetre["style"].set("height", page::longueur(c::hauteur));

@@ -82,6 +82,21 @@ val creer(const val &parent, const char *balise, std::string_view id)
     return element;
 }
 
+std::string id(std::string_view fenetre, const conception::Controle &controle)
+{
+    return std::string(fenetre) + "-" + std::string(controle.nom);
+}
+
+val controle(const val &parent, const char *balise, std::string_view fenetre,
+             const conception::Controle &design)
+{
+    val element = creer(parent, balise, id(fenetre, design));
+    placer(element, design.place);
+    if (!design.texte.empty())
+        ecrire(element, design.texte);
+    return element;
+}
+
 val longueur(int twips)
 {
     // Exact: the browser divides, at whatever zoom.

@@ -25,6 +25,12 @@ std::string utf8(const val &texte);
 
 // A new element `balise` at the end of `parent`, with the design name as its id when it has one.
 val creer(const val &parent, const char *balise, std::string_view id = {});
+// A control's id in the page: its window's name, a dash, its design name (a window and one of
+// its controls may share a name, as the entry window and its players list do).
+std::string id(std::string_view fenetre, const conception::Controle &controle);
+// A control as designed: an element `balise` with that id, at its place, with its text at start.
+val controle(const val &parent, const char *balise, std::string_view fenetre,
+             const conception::Controle &design);
 // Places an element at the control's place within its parent: 15 twips a CSS pixel.
 void placer(const val &element, const conception::Twips &place);
 // A CSS length for a size in twips.

@@ -10,25 +10,18 @@ namespace {
 namespace c = conception::gagnants;
 using page::val;
 
-std::string id(const conception::Controle &controle)
-{
-    return "gagnants-" + std::string(controle.nom);
-}
+constexpr std::string_view nom = "gagnants";
 
 val controle(const val &parent, const char *balise, const conception::Controle &design)
 {
-    val element = page::creer(parent, balise, id(design));
-    page::placer(element, design.place);
-    if (!design.texte.empty())
-        page::ecrire(element, design.texte);
-    return element;
+    return page::controle(parent, balise, nom, design);
 }
 
 } // namespace
 
 gagnants::gagnants(val parent)
 {
-    fenetre = page::creer(parent, "dialog", "gagnants");
+    fenetre = page::creer(parent, "dialog", nom);
     fenetre.call<void>("setAttribute", val("aria-labelledby"), val("gagnants-titre"));
     fenetre.call<void>("setAttribute", val("aria-describedby"), val("gagnants-description"));
     page::ecrire(page::creer(fenetre, "div", "gagnants-titre"), conception::titre);
@@ -44,7 +37,7 @@ gagnants::gagnants(val parent)
     liste_gagnants = controle(client, "select", c::liste);
     retour = controle(client, "button", c::retour);
 
-    Label1.set("htmlFor", page::js(id(c::liste)));
+    Label1.set("htmlFor", page::js(page::id(nom, c::liste)));
     for (val *etiquette : {&Label1, &Label2, &tirage}) {
         (*etiquette)["classList"].call<void>("add", val("etiquette"));
         page::police_times(*etiquette);

@@ -16,15 +16,6 @@ namespace {
 
 const std::vector<int> sept = {3, 9, 14, 22, 31, 40, 7};
 
-VARIANT enfant(long id)
-{
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_I4;
-    v.lVal = id;
-    return v;
-}
-
 std::wstring nom(IAccessible *objet, long id)
 {
     BSTR texte = nullptr;
