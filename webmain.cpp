@@ -5,6 +5,7 @@
 #include "page.h"
 
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -14,9 +15,10 @@ std::unique_ptr<joueurs> fenetre;
 void terminer()
 {
     fenetre.reset();
-    const page::val fin = page::creer(page::val::global("document")["body"], "p", "fin");
-    page::ecrire(fin, "Partie terminée : tout a été effacé. Pour rejouer, rechargez la page.");
-    page::annoncer("Partie terminée : tout a été effacé. Pour rejouer, rechargez la page.");
+    constexpr std::string_view texte =
+        "Partie terminée : tout a été effacé. Pour rejouer, rechargez la page.";
+    page::ecrire(page::creer(page::val::global("document")["body"], "p", "fin"), texte);
+    page::annoncer(texte);
 }
 
 } // namespace
