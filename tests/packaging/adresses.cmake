@@ -93,9 +93,14 @@ foreach(cas IN ITEMS sans avec)
     endif()
 
     if(appstreamcli)
+        # AppStream 1.0 (Debian 13) warns url-homepage-missing where no home page is given, and
+        # then fails: that field is left out on purpose. Any other warning or error fails here.
         execute_process(COMMAND ${appstreamcli} validate --no-net --pedantic "${metainfo}"
                         RESULT_VARIABLE statut OUTPUT_VARIABLE sortie ERROR_VARIABLE sortie)
-        if(NOT statut EQUAL 0)
+        string(REGEX MATCHALL "(^|\n)[EW]: [^\n]*" graves "${sortie}")
+        list(FILTER graves EXCLUDE REGEX "url-homepage-missing")
+        if(NOT statut EQUAL 0 AND (graves OR cas STREQUAL avec OR
+                                   NOT sortie MATCHES "url-homepage-missing"))
             faute("${cas}: appstreamcli validate fails:\n${sortie}")
         endif()
         message(STATUS "appstreamcli, addresses ${cas}:\n${sortie}")
