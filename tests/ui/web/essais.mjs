@@ -49,9 +49,9 @@ const lignes = (page, selecteur) =>
     page.evaluer(`[...document.querySelector(${JSON.stringify(selecteur)}).options].map((o) => o.textContent)`);
 const boiteOuverte = (page) => page.evaluer("document.getElementById('erreur')?.open === true");
 const annonce = (page) => texte(page, '#annonce');
-const cellule = (n) => `#joueurs-numéros [role=gridcell]:nth-child(${(n % 10) + 1}) [role=checkbox]`;
-const celluleDe = (n) =>
-    `#joueurs-numéros [role=row]:nth-child(${Math.floor(n / 10) + 1}) ${cellule(n).replace('#joueurs-numéros ', '')}`;
+// The check box of number n: row n / 10, column n % 10.
+const celluleDe = (n) => `#joueurs-numéros [role=row]:nth-child(${Math.floor(n / 10) + 1}) ` +
+    `[role=gridcell]:nth-child(${(n % 10) + 1}) [role=checkbox]`;
 
 async function cliquerNumeros(page, numeros) {
     for (const n of numeros) await page.cliquer(celluleDe(n));
