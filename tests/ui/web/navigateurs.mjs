@@ -261,33 +261,42 @@ async function lancerWebKit(dossier) {
             (api) => path.join('/usr/lib', d, api, 'MiniBrowser')))
         .find((f) => existsSync(f));
     if (!miniBrowser) throw new Error('no MiniBrowser under /usr/lib/*/webkit2gtk-4.1/ or webkitgtk-6.0/');
-    const sessions = [];
+    // One session, and one MiniBrowser, for the whole run: WebKitWebDriver was seen never to
+    // answer a new session asked for right after the last one closed. Each page opens the
+    // game afresh, and a new load is a new game: the page keeps nothing.
+    let session = null;
+    const ouvrir = async () => {
+        const s = await requete('POST', '/session', {
+            capabilities: { alwaysMatch: {
+                browserName: 'MiniBrowser',
+                'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] },
+            } },
+        });
+        const page = new PageWebDriver((methode, chemin, corps) => {
+            page.dernier = `${methode} ${chemin} ${JSON.stringify(corps ?? '')}`;
+            return requete(methode, `/session/${s.sessionId}${chemin}`, corps);
+        });
+        page.id = s.sessionId;
+        page.version = `WebKitGTK ${s.capabilities.browserVersion}`;
+        // Each case leaves on a blank page, so the next load starts from nothing.
+        page.fermer = () => page.aller('about:blank').catch(() => {});
+        return page;
+    };
     return {
         version: 'WebKitGTK',
         async page({ largeur = 800, hauteur = 600 } = {}) {
-            const s = await requete('POST', '/session', {
-                capabilities: { alwaysMatch: {
-                    browserName: 'MiniBrowser',
-                    'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] },
-                } },
-            });
-            sessions.push(s.sessionId);
-            const appeler = (methode, chemin, corps) => {
-                page.dernier = `${methode} ${chemin} ${JSON.stringify(corps ?? '')}`;
-                return requete(methode, `/session/${s.sessionId}${chemin}`, corps);
-            };
-            const page = new PageWebDriver(appeler);
-            page.version = `WebKitGTK ${s.capabilities.browserVersion}`;
-            page.fermer = async () => {
-                await requete('DELETE', `/session/${s.sessionId}`).catch(() => {});
-            };
+            session ??= await ouvrir();
+            this.version = session.version;
             // The window, so that its viewport is about the size asked.
-            const bords = await page.evaluer('[outerWidth - innerWidth, outerHeight - innerHeight]');
-            await appeler('POST', '/window/rect', { width: largeur + bords[0], height: hauteur + bords[1] })
+            const bords = await session.evaluer('[outerWidth - innerWidth, outerHeight - innerHeight]');
+            await session.appeler('POST', '/window/rect',
+                                  { width: largeur + bords[0], height: hauteur + bords[1] })
                 .catch(() => {});
-            return page;
+            return session;
         },
         async fermer() {
+            if (session)
+                await requete('DELETE', `/session/${session.id}`).catch(() => {});
             pilote.kill();
         },
     };
