@@ -17,8 +17,11 @@ void terminer()
     fenetre.reset();
     constexpr std::string_view texte =
         "Partie terminée : tout a été effacé. Pour rejouer, rechargez la page.";
-    page::ecrire(page::creer(page::val::global("document")["body"], "p", "fin"), texte);
-    page::annoncer(texte);
+    page::val fin = page::creer(page::val::global("document")["body"], "p", "fin");
+    page::ecrire(fin, texte);
+    // The focus on the sentence, which a screen reader then reads, rather than lost to the page.
+    fin.set("tabIndex", -1);
+    fin.call<void>("focus");
 }
 
 } // namespace

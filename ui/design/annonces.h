@@ -31,9 +31,12 @@ inline std::string inscription(std::string_view ligne)
     return "Liste des joueurs : " + std::string(ligne);
 }
 
-// A draw: its numbers, then this draw's winners in order, or that there are none.
+// A draw: its numbers, then this draw's winners in order, or that there are none. The draw's text
+// ends with a space, which the sentence drops before its full stop.
 inline std::string tirage(std::string_view texte, const std::vector<std::string> &gagnants)
 {
+    while (!texte.empty() && texte.back() == ' ')
+        texte.remove_suffix(1);
     std::string annonce = "Tirage : " + std::string(texte) + ". ";
     if (gagnants.empty())
         return annonce + "Aucun gagnant.";

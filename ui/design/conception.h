@@ -47,6 +47,10 @@ inline constexpr int largeur = 8355;
 inline constexpr int hauteur = 6270;
 inline constexpr Controle Label1 = {"Label1", {120, 120, 1695, 255}, "Adresse mél du joueur :"};
 inline constexpr Controle mél = {"mél", {1920, 120, 2295, 285}, ""};
+// The longest address `mél` takes, in UTF-16 code units, the unit every toolkit's field counts:
+// an address's local part and domain at their longest (64 + 1 + 255), beyond the 254 characters
+// a deliverable address can have. Typing or pasting past it goes as far as the field allows.
+inline constexpr int longueur_mél = 320;
 inline constexpr Controle numéros = {"numéros", {120, 840, 4155, 2100}, ""};
 inline constexpr Controle Label2 = {"Label2", {120, 600, 1695, 255}, "Choix des numéros :"};
 inline constexpr Controle Frame1 = {"Frame1", {4800, 960, 3255, 975}, "Grille"};

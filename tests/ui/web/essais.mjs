@@ -6,7 +6,7 @@
 // and opened from file://.
 //   node essais.mjs chromium|firefox|webkit malvora.html DOSSIER [case...]
 import assert from 'node:assert/strict';
-import { copyFileSync, mkdirSync, rmSync } from 'node:fs';
+import { copyFileSync, mkdirSync, readFileSync, rmSync } from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
@@ -41,6 +41,12 @@ const PLACES_GAGNANTS = {
     '#gagnants-retour': [400, 264, 81, 33],
 };
 const PRIX = [0, 0, 0, 1, 10, 100, 1000, 1000000];
+// The longest address the e-mail box takes, in UTF-16 code units, on every front-end.
+const LONGUEUR_MEL = 320;
+// The addresses every front-end registers alike: name, put in, shown (tests/ui/adresses.txt).
+const ADRESSES = readFileSync(new URL('../adresses.txt', import.meta.url), 'utf8')
+    .split('\n').filter((l) => l && !l.startsWith('#'))
+    .map((l) => l.split('\t').map((t) => t.replace(/\\u([0-9A-Fa-f]{4})/g, (_, h) => String.fromCharCode(parseInt(h, 16)))));
 const LIMITE = 90000; // per case, in milliseconds
 
 // What the page shows, read as the player reads it.
@@ -188,13 +194,24 @@ const CAS = {
     },
 
     async refus(page) {
+        // Where the browser gives the page no sound, a refusal still shows its box.
+        await page.evaluer(`(() => {
+            const muet = function () { throw new DOMException('no sound here', 'NotAllowedError'); };
+            window.AudioContext = muet;
+            window.webkitAudioContext = muet;
+        })()`);
+        // OK gives the focus back to the control clicked, even where a click gives a button none.
+        const focus = () => page.evaluer('document.activeElement.id || document.activeElement.textContent');
         await refus(page, 'Aucun numéro sélectionné !', () => page.cliquer('#joueurs-Corriger'));
+        assert.equal(await focus(), 'joueurs-Corriger');
         await refus(page, 'Saisir le mél du joueur !', () => page.cliquer('#joueurs-Valider'));
+        assert.equal(await focus(), 'joueurs-Valider');
         // A double click picks once and refuses nothing; a second click refuses.
         await page.cliquer(celluleDe(5), 2);
         assert.equal(await boiteOuverte(page), false, 'a double click opened a box');
         assert.equal(await texte(page, '#joueurs-grille_jouée'), '5 ');
         await refus(page, 'Numéro déjà sélectionné !', () => page.cliquer(celluleDe(5)));
+        assert.equal(await focus(), '5');
         await page.taper('#joueurs-mél', 'bruno');
         await refus(page, 'Grille incomplète !', () => page.cliquer('#joueurs-Valider'));
         // Enter in the address presses no button; the grid's keys move its current cell and pick
@@ -231,18 +248,25 @@ const CAS = {
         for (const n of tirage.match(/\d+/g)) assert.ok(Number(n) >= 0 && Number(n) <= 49);
         const premiers = gagnantsAttendus(tirage, joueurs);
         assert.deepEqual(await lignes(page, '#gagnants-gagnants'), premiers);
-        assert.ok((await annonce(page)).startsWith(`Tirage : ${tirage}. `));
+        assert.ok((await annonce(page)).startsWith(`Tirage : ${tirage.trimEnd()}. `), 'the draw read as a sentence');
         // The next game: no players, no grid, the address typed stays.
         assert.deepEqual(await page.evaluer(ETAT), { mel: 'dora', grille: '', joueurs: [], cochees: [] });
         await places(page, PLACES_GAGNANTS, '#gagnants-client');
         assert.equal(await texte(page, '#gagnants-Label1'), 'Liste des gagnants :');
         assert.equal(await texte(page, '#gagnants-Label2'), 'Tirage :');
         assert.equal(await texte(page, '#gagnants-retour'), 'Retour');
-        // Not modal: the entry window answers while the results show.
+        assert.equal(await page.evaluer('document.activeElement.id'), 'gagnants-gagnants');
+        await page.cliquer('#gagnants-retour');
+        assert.equal(await page.evaluer('document.activeElement.id'), 'joueurs-tirage',
+                     'Retour gives the focus back to the draw button');
+        await page.cliquer('#joueurs-tirage');
+        // Not modal: the entry window answers while the results show; Retour then goes back to
+        // the control the player was last on there.
         await cliquerNumeros(page, [8]);
         assert.equal(await texte(page, '#joueurs-grille_jouée'), '8 ');
         await page.cliquer('#gagnants-retour');
         assert.equal(await page.evaluer("document.getElementById('gagnants').open"), false);
+        assert.equal(await page.evaluer('document.activeElement.textContent'), '8');
         // A second draw: the label shows it alone, the list adds its winners below the first's.
         await cliquerNumeros(page, [9, 10, 11, 12, 13, 14]);
         await page.cliquer('#joueurs-Valider');
@@ -250,7 +274,8 @@ const CAS = {
         await page.cliquer('#joueurs-tirage');
         const tirage2 = await texte(page, '#gagnants-tirage');
         assert.equal(await page.evaluer("document.getElementById('gagnants').open"), true);
-        assert.deepEqual(await lignes(page, '#gagnants-gagnants'), [...premiers, ...gagnantsAttendus(tirage2, seconds)]);
+        assert.deepEqual(await lignes(page, '#gagnants-gagnants'),
+                         [...premiers, ...gagnantsAttendus(tirage, []), ...gagnantsAttendus(tirage2, seconds)]);
         // Pressed again while the results show: updated in place.
         await page.cliquer('#joueurs-tirage');
         assert.equal(await page.evaluer("document.querySelectorAll('#gagnants').length"), 1);
@@ -271,14 +296,93 @@ const CAS = {
         assert.equal(await texte(page, '#joueurs-grille_jouée'), '1 ');
     },
 
-    async balisesTapeesRestentDuTexte(page) {
-        const piege = '<img src=x onerror="window.piege=1"><b>gras</b>';
-        await inscrire(page, piege, [1, 2, 3, 4, 5, 6, 7]);
-        assert.deepEqual(await lignes(page, '#joueurs-joueurs'), [`${piege} : 1 2 3 4 5 6 - 7`]);
+    async adresses(page) {
+        // Put in as a paste or an input method puts it, lone surrogates included.
+        for (const [nom, mise, montree] of ADRESSES) {
+            await page.evaluer(`(() => { const m = document.getElementById('joueurs-mél');
+                m.value = ${JSON.stringify(mise)}; m.dispatchEvent(new Event('input', { bubbles: true })); })()`);
+            await page.cliquer('#joueurs-hasard');
+            const grille = await texte(page, '#joueurs-grille_jouée');
+            await page.cliquer('#joueurs-Valider');
+            const lignesVues = await lignes(page, '#joueurs-joueurs');
+            assert.equal(lignesVues.at(-1), `${montree} : ${grille}`, nom);
+        }
+        // Markup typed stays text, through the draw too.
         await page.cliquer('#joueurs-tirage');
         await new Promise((r) => setTimeout(r, 200));
         assert.equal(await page.evaluer("document.querySelectorAll('img, b').length"), 0);
         assert.equal(await page.evaluer('typeof window.piege'), 'undefined');
+    },
+
+    async adresseTropLongue(page) {
+        // Pasted past the limit: the box keeps what fits, as each toolkit's field does.
+        await page.evaluer(`(() => { document.getElementById('joueurs-mél').focus();
+            document.execCommand('insertText', false, 'é'.repeat(${LONGUEUR_MEL + 10})); })()`);
+        assert.equal(await page.evaluer("document.getElementById('joueurs-mél').value"), 'é'.repeat(LONGUEUR_MEL));
+        await page.cliquer('#joueurs-hasard');
+        let grille = await texte(page, '#joueurs-grille_jouée');
+        await page.cliquer('#joueurs-Valider');
+        assert.deepEqual(await lignes(page, '#joueurs-joueurs'), [`${'é'.repeat(LONGUEUR_MEL)} : ${grille}`]);
+        // Three million characters written by a script: read as far as the limit, and the page
+        // goes on.
+        await page.evaluer("document.getElementById('joueurs-mél').value = 'a'.repeat(3000000)");
+        await page.cliquer('#joueurs-hasard');
+        grille = await texte(page, '#joueurs-grille_jouée');
+        await page.cliquer('#joueurs-Valider');
+        assert.equal((await lignes(page, '#joueurs-joueurs'))[1], `${'a'.repeat(LONGUEUR_MEL)} : ${grille}`);
+        await page.cliquer('#joueurs-tirage');
+        assert.match(await texte(page, '#gagnants-tirage'), /^(\d+ ){6}- \d+ $/);
+    },
+
+    async touchesDeLaGrille(page) {
+        // From cell `de`, the key leaves the current cell at `vers`; `gardee`: whether the grid
+        // keeps the key from the browser (no scrolling at the edges; the browser's own shortcuts
+        // go through). No key picks a number.
+        const TOUCHES = [
+            [23, 'ArrowLeft', 22, true], [23, 'ArrowUp', 13, true], [23, 'End', 29, true], [23, 'Home', 20, true],
+            [9, 'ArrowRight', 9, true], [0, 'ArrowLeft', 0, true], [0, 'ArrowUp', 0, true], [45, 'ArrowDown', 45, true],
+            [23, 'Control+Home', 0, true], [23, 'Control+End', 49, true],
+            [23, 'Alt+ArrowLeft', 23, false], [23, 'Control+ArrowRight', 23, false], [23, 'Meta+ArrowDown', 23, false],
+        ];
+        // Last to hear each key: notes whether the grid kept it, then keeps it from the browser, so
+        // that Alt+ArrowLeft does not leave the page.
+        await page.evaluer(`window.addEventListener('keydown', (e) => {
+            if (['Control', 'Alt', 'Meta', 'Shift'].includes(e.key)) return;
+            window.gardees.push(e.defaultPrevented);
+            e.preventDefault();
+        })`);
+        for (const [de, touche, vers, gardee] of TOUCHES) {
+            await page.cliquer(celluleDe(de)); // the current cell, its number picked
+            await page.cliquer('#joueurs-Corriger'); // and taken back
+            await page.evaluer(`(() => { window.gardees = []; document.querySelector('${celluleDe(de)}').focus(); })()`);
+            await page.touche(touche);
+            assert.equal(await page.evaluer('document.activeElement.textContent'), String(vers), `${touche} from ${de}`);
+            assert.deepEqual(await page.evaluer('window.gardees'), [gardee], `${touche} from ${de}: kept from the browser`);
+            assert.equal(await texte(page, '#joueurs-grille_jouée'), '', `${touche} picked a number`);
+        }
+    },
+
+    async typesDeConfiance(page) {
+        if (!(await page.evaluer("typeof trustedTypes !== 'undefined'"))) {
+            console.log(`        (${moteur} has no Trusted Types: left to the engines that enforce them)`);
+            return;
+        }
+        await page.evaluer(`(() => { window.violations = [];
+            document.addEventListener('securitypolicyviolation',
+                (e) => window.violations.push(\`\${e.violatedDirective} \${e.sample}\`)); })()`);
+        // Enforced: markup written as HTML throws.
+        assert.equal(await page.evaluer(`(() => {
+            try { document.createElement('div').innerHTML = '<i>essai</i>'; return 'written'; }
+            catch (e) { return e.name; } })()`), 'TypeError');
+        // A whole game writes nothing that breaks them.
+        await inscrire(page, 'anne@exemple.invalid', [1, 2, 3, 4, 5, 6, 7]);
+        await inscrire(page, 'bruno', null);
+        await refus(page, 'Saisir le mél du joueur !', () => page.cliquer('#joueurs-Valider'));
+        await page.cliquer('#joueurs-tirage');
+        await page.cliquer('#gagnants-retour');
+        await page.cliquer('#joueurs-quitter');
+        await new Promise((r) => setTimeout(r, 100));
+        assert.deepEqual((await page.evaluer('window.violations')).filter((v) => !v.includes('essai')), []);
     },
 
     async rienDemandeRienGarde(page) {
@@ -354,6 +458,7 @@ const CAS = {
         await page.cliquer('#joueurs-quitter');
         assert.equal(await page.evaluer("document.querySelectorAll('#joueurs, #gagnants, button:not(#erreur-ok), input, select').length"), 0);
         assert.match(await texte(page, '#fin'), /rechargez la page/);
+        assert.equal(await page.evaluer('document.activeElement.id'), 'fin');
         assert.equal(await page.evaluer('document.body.textContent.includes("anne")'), false);
     },
 };

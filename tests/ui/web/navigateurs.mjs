@@ -15,7 +15,8 @@ import path from 'node:path';
 //   aller(url)                 opens the address
 //   cliquer(selecteur, n = 1)  a real mouse click (n = 2: a double click) on the element
 //   taper(selecteur, texte)    types into the element as a keyboard does
-//   touche(nom)                presses a key ('Enter', 'Escape', 'ArrowRight', 'Tab')
+//   touche(nom)                presses a key ('Enter', 'Escape', 'ArrowRight', 'Tab'), with the
+//                              modifiers written before it ('Control+Home', 'Alt+ArrowLeft')
 //   evaluer(source)            the value of a JavaScript expression in the page, as JSON
 //   accessible(selecteur, role, nom)  whether the browser's accessibility gives the element that
 //                              role and that name; what it gives instead where the driver can say
@@ -57,7 +58,10 @@ class PagePuppeteer extends Page {
         await this.page.keyboard.type(texte);
     }
     async touche(nom) {
-        await this.page.keyboard.press(nom);
+        const [touche, ...modificateurs] = nom.split('+').reverse();
+        for (const m of modificateurs) await this.page.keyboard.down(m);
+        await this.page.keyboard.press(touche);
+        for (const m of modificateurs) await this.page.keyboard.up(m);
     }
     async evaluer(source) {
         return this.page.evaluate(source);
@@ -178,13 +182,16 @@ class PageWebDriver extends Page {
         await this.appeler('POST', `/element/${id}/value`, { text: texte });
     }
     async touche(nom) {
-        const codes = { Enter: '\uE007', Escape: '\uE00C', ArrowRight: '\uE014', ArrowDown: '\uE015',
-                        Tab: '\uE004', ' ': ' ' };
-        const valeur = codes[nom];
+        const codes = { Enter: '\uE007', Escape: '\uE00C', Tab: '\uE004', ' ': ' ', Home: '\uE011',
+                        End: '\uE010', ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014',
+                        ArrowDown: '\uE015', Control: '\uE009', Alt: '\uE00A', Meta: '\uE03D' };
+        const touches = nom.split('+').map((t) => codes[t]);
         await this.appeler('POST', '/actions', {
-            actions: [{ type: 'key', id: 'clavier',
-                        actions: [{ type: 'keyDown', value: valeur }, { type: 'keyUp', value: valeur }] }],
+            actions: [{ type: 'key', id: 'clavier', actions: [
+                ...touches.map((value) => ({ type: 'keyDown', value })),
+                ...touches.reverse().map((value) => ({ type: 'keyUp', value }))] }],
         });
+        await this.appeler('DELETE', '/actions');
     }
     async evaluer(source) {
         return this.appeler('POST', '/execute/sync', { script: `return (${source});`, args: [] });

@@ -98,6 +98,13 @@ inline std::wstring texte_tirage(const std::array<std::int16_t, 7> &tire)
     return texte;
 }
 
+// The same as a sentence says it: without the trailing space.
+inline std::wstring texte_tirage_dit(const std::array<std::int16_t, 7> &tire)
+{
+    const std::wstring texte = texte_tirage(tire);
+    return texte.substr(0, texte.size() - 1);
+}
+
 // What a message box showed before it was answered.
 struct BoiteVue
 {

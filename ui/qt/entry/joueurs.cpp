@@ -16,8 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <limits>
-
 namespace {
 
 namespace c = conception::joueurs;
@@ -51,7 +49,7 @@ joueurs::joueurs(Generateur generateur)
     quitter = placer(new QPushButton(texte(c::quitter.texte), this), c::quitter);
     annonce = new Annonce(this);
 
-    mél->setMaxLength(std::numeric_limits<int>::max()); // the e-mail is kept whole
+    mél->setMaxLength(c::longueur_mél);
     numéros->setFont(plateforme::police_times_gras());
     Frame1->setCouleurFond(Frame1->palette().color(QPalette::ToolTipBase));
     grille_jouée->setFont(plateforme::police_times_gras());
@@ -161,7 +159,7 @@ void joueurs::Valider_Click()
 {
     if (bloquee())
         return;
-    const Reponse reponse = jeu.valider(mél->text().toStdString());
+    const Reponse reponse = jeu.valider(plateforme::utf8(mél->text()));
     if (refuse(reponse))
         return;
     liste_joueurs->ajouter(QString::fromStdString(reponse.ligne));

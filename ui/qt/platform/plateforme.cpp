@@ -151,4 +151,17 @@ void terminer()
     QCoreApplication::exit(0);
 }
 
+std::string utf8(QString texte)
+{
+    // Qt's own encoder would write '?' for it.
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        if (texte.at(i).isHighSurrogate() && i + 1 < texte.size() &&
+            texte.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (texte.at(i).isSurrogate())
+            texte[i] = QChar::ReplacementCharacter;
+    }
+    return texte.toStdString();
+}
+
 } // namespace plateforme

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <string>
+
 // The window-system operations both windows rely on.
 namespace plateforme {
 
@@ -29,6 +31,10 @@ inline QString texte(std::string_view utf8)
 {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
+
+// A text as UTF-8, a lone surrogate (which a paste or an input method can bring) as U+FFFD and
+// every other character as it is: what the other front-ends keep of the same text.
+std::string utf8(QString texte);
 
 // Gives a control its design name and its place.
 template <typename Widget> Widget *placer(Widget *widget, const conception::Controle &controle)

@@ -6,6 +6,7 @@
 #include "annonces.h"
 #include "gagnants.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -70,6 +71,7 @@ joueurs::joueurs(val parent, Generateur generateur, void (*terminer_)())
     quitter = bouton(fenetre, c::quitter);
 
     mél.set("type", val("text"));
+    mél.set("maxLength", c::longueur_mél);
     mél.set("autocomplete", val("off"));
     mél.set("spellcheck", false);
     Label2["classList"].call<void>("add", val("etiquette"));
@@ -84,6 +86,7 @@ joueurs::joueurs(val parent, Generateur generateur, void (*terminer_)())
     numéros["style"].call<void>("setProperty", val("--colonne"),
                                 page::longueur(c::largeur_colonne));
 
+    page::suivre(fenetre, ecouteurs);
     ecouteurs.push_back(std::make_unique<page::Ecouteur>(
         numéros, "click", [this](const val &e) { numéros_Click(e); }));
     ecouteurs.push_back(std::make_unique<page::Ecouteur>(
@@ -92,12 +95,12 @@ joueurs::joueurs(val parent, Generateur generateur, void (*terminer_)())
         Corriger, "click", [this](const val &) { Corriger_Click(); }));
     ecouteurs.push_back(
         std::make_unique<page::Ecouteur>(hasard, "click", [this](const val &) { hasard_Click(); }));
-    ecouteurs.push_back(std::make_unique<page::Ecouteur>(
-        Valider, "click", [this](const val &) { Valider_Click(); }));
+    ecouteurs.push_back(std::make_unique<page::Ecouteur>(Valider, "click",
+                                                         [this](const val &) { Valider_Click(); }));
     ecouteurs.push_back(
         std::make_unique<page::Ecouteur>(tirage, "click", [this](const val &) { tirage_Click(); }));
-    ecouteurs.push_back(std::make_unique<page::Ecouteur>(
-        quitter, "click", [this](const val &) { quitter_Click(); }));
+    ecouteurs.push_back(std::make_unique<page::Ecouteur>(quitter, "click",
+                                                         [this](const val &) { quitter_Click(); }));
 
     Form_Load();
     mél.call<void>("focus");
@@ -174,8 +177,8 @@ void joueurs::numéros_Click(const val &evenement)
     const val case_ = evenement["target"].call<val>("closest", val("[role=gridcell]"));
     if (case_.isNull() || !numéros.call<bool>("contains", case_))
         return;
-    const std::string index = page::utf8(case_["firstChild"].call<val>("getAttribute",
-                                                                          val("data-cellule")));
+    const std::string index =
+        page::utf8(case_["firstChild"].call<val>("getAttribute", val("data-cellule")));
     int cellule = -1;
     std::from_chars(index.data(), index.data() + index.size(), cellule);
     if (cellule < 0 || static_cast<std::size_t>(cellule) >= cellules.size())
@@ -195,23 +198,31 @@ void joueurs::numéros_Click(const val &evenement)
 
 void joueurs::numéros_KeyDown(const val &evenement)
 {
-    // The arrows, Home and End move the current cell; no key picks a number.
+    // A grid's keys move the current cell: the arrows, Home and End along the row, Ctrl+Home and
+    // Ctrl+End to the first and last cells. No key picks a number, and any other key held with
+    // Alt, Ctrl or Meta is the browser's.
     const std::string touche = page::utf8(evenement["key"]);
-    int ligne = courante / c::nb_colonnes, colonne = courante % c::nb_colonnes;
-    if (touche == "ArrowLeft" && colonne > 0)
-        --colonne;
-    else if (touche == "ArrowRight" && colonne < c::nb_colonnes - 1)
-        ++colonne;
-    else if (touche == "ArrowUp" && ligne > 0)
-        --ligne;
-    else if (touche == "ArrowDown" && ligne < c::nb_lignes - 1)
-        ++ligne;
-    else if (touche == "Home")
-        colonne = 0;
-    else if (touche == "End")
-        colonne = c::nb_colonnes - 1;
-    else
+    const bool ctrl = evenement["ctrlKey"].as<bool>();
+    const bool debut_ou_fin = touche == "Home" || touche == "End";
+    if (evenement["altKey"].as<bool>() || evenement["metaKey"].as<bool>() ||
+        (ctrl && !debut_ou_fin))
         return;
+    int ligne = courante / c::nb_colonnes, colonne = courante % c::nb_colonnes;
+    if (touche == "ArrowLeft")
+        colonne = std::max(colonne - 1, 0);
+    else if (touche == "ArrowRight")
+        colonne = std::min(colonne + 1, c::nb_colonnes - 1);
+    else if (touche == "ArrowUp")
+        ligne = std::max(ligne - 1, 0);
+    else if (touche == "ArrowDown")
+        ligne = std::min(ligne + 1, c::nb_lignes - 1);
+    else if (debut_ou_fin) {
+        colonne = touche == "Home" ? 0 : c::nb_colonnes - 1;
+        if (ctrl)
+            ligne = touche == "Home" ? 0 : c::nb_lignes - 1;
+    } else
+        return;
+    // At the grid's edges too: an arrow there does not scroll the page.
     evenement.call<void>("preventDefault");
     rendre_courante(ligne * c::nb_colonnes + colonne);
     cellules[courante].call<void>("focus");
@@ -235,7 +246,7 @@ void joueurs::hasard_Click()
 
 void joueurs::Valider_Click()
 {
-    const Reponse reponse = jeu.valider(page::utf8(mél["value"]));
+    const Reponse reponse = jeu.valider(page::valeur(mél));
     if (refuse(reponse))
         return;
     page::ecrire(page::creer(liste_joueurs, "option"), reponse.ligne);
@@ -252,7 +263,7 @@ void joueurs::tirage_Click()
     fenetre_gagnants->vider_tirage();
     const Tirage resultat = jeu.tirer_au_sort();
     fenetre_gagnants->afficher_tirage(resultat.texte_tirage, resultat.gagnants);
-    fenetre_gagnants->montrer(tirage);
+    fenetre_gagnants->montrer();
 
     afficher_grille();
     liste_joueurs.set("textContent", val(""));

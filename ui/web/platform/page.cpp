@@ -4,6 +4,8 @@
 #include "page.h"
 
 #include <emscripten/bind.h>
+#include <emscripten/em_js.h>
+#include <emscripten/em_macros.h>
 
 #include <map>
 #include <memory>
@@ -35,6 +37,13 @@ val document()
     return val::global("document");
 }
 
+// The control the player was last on, in the window that suivre() follows.
+val &dernier()
+{
+    static val controle = val::null();
+    return controle;
+}
+
 // The error box, made on first use and kept: "Erreur", the message and OK.
 struct BoiteErreur
 {
@@ -42,13 +51,9 @@ struct BoiteErreur
     val titre = creer(boite, "h2", "erreur-titre");
     val message = creer(boite, "p", "erreur-message");
     val ok = creer(boite, "button", "erreur-ok");
-    val avant = val::null(); // what had the focus before the box opened
+    val retour = val::null(); // where the focus goes when the box closes
     Ecouteur clic{ok, "click", [this](const val &) { boite.call<void>("close"); }};
-    Ecouteur fermeture{boite, "close", [this](const val &) {
-                           if (!avant.isNull() && !avant.isUndefined())
-                               avant.call<void>("focus");
-                           avant = val::null();
-                       }};
+    Ecouteur fermeture{boite, "close", [this](const val &) { rendre_focus(retour); }};
 
     BoiteErreur()
     {
@@ -70,7 +75,24 @@ val js(std::string_view utf8)
 
 std::string utf8(const val &texte)
 {
-    return texte.as<std::string>();
+    // The encoding standard's encoder writes a lone surrogate as U+FFFD; Emscripten's own
+    // conversion would pair it with whatever follows and lose that character.
+    static const val encodeur = val::global("TextEncoder").new_();
+    const val octets = encodeur.call<val>("encode", texte);
+    std::string resultat(octets["length"].as<std::size_t>(), '\0');
+    val(emscripten::typed_memory_view(resultat.size(),
+                                      reinterpret_cast<unsigned char *>(resultat.data())))
+        .call<void>("set", octets);
+    return resultat;
+}
+
+std::string valeur(const val &champ)
+{
+    val texte = champ["value"];
+    const int limite = champ["maxLength"].as<int>(); // -1: none
+    if (limite >= 0 && texte["length"].as<int>() > limite)
+        texte = texte.call<val>("slice", 0, limite);
+    return utf8(texte);
 }
 
 val creer(const val &parent, const char *balise, std::string_view id)
@@ -135,42 +157,75 @@ void ecrire(val element, std::string_view texte)
     element.set("textContent", js(texte));
 }
 
-Ecouteur::Ecouteur(val element_, const char *evenement_, std::function<void(const val &)> rappel)
+Ecouteur::Ecouteur(val element_, const char *evenement_, std::function<void(const val &)> rappel,
+                   bool capture_)
     : element(std::move(element_))
     , evenement(evenement_)
     , fonction(val::undefined())
+    , capture(capture_)
 {
     static int prochain = 0;
     id = ++prochain;
     rappels().emplace(id, std::move(rappel));
     fonction = val::module_property("rappeler").call<val>("bind", val::null(), id);
-    element.call<void>("addEventListener", val(evenement), fonction);
+    element.call<void>("addEventListener", val(evenement), fonction, capture);
 }
 
 Ecouteur::~Ecouteur()
 {
-    element.call<void>("removeEventListener", val(evenement), fonction);
+    element.call<void>("removeEventListener", val(evenement), fonction, capture);
     rappels().erase(id);
 }
 
+void suivre(const val &fenetre, std::vector<std::unique_ptr<Ecouteur>> &ecouteurs)
+{
+    const auto retenir = [](const val &evenement) {
+        const val controle =
+            evenement["target"].call<val>("closest", val("input, select, button, [role=checkbox]"));
+        if (!controle.isNull())
+            dernier() = controle;
+    };
+    // The click on its way down: before the handler, which may open the error box.
+    ecouteurs.push_back(std::make_unique<Ecouteur>(fenetre, "click", retenir, true));
+    ecouteurs.push_back(std::make_unique<Ecouteur>(fenetre, "focusin", retenir));
+}
+
+val dernier_controle()
+{
+    return dernier();
+}
+
+void rendre_focus(const val &controle)
+{
+    if (!controle.isNull() && controle["isConnected"].as<bool>())
+        controle.call<void>("focus");
+}
+
+// A short tone. Some browsers refuse the page any sound (no device, a privacy setting) by
+// throwing: the refusal goes on without its beep.
+EM_JS(void, jouer_bip, (), {
+    try {
+        var Contexte = globalThis.AudioContext || globalThis.webkitAudioContext;
+        if (!Contexte)
+            return;
+        if (!Module["contexteAudio"])
+            Module["contexteAudio"] = new Contexte();
+        var contexte = Module["contexteAudio"];
+        var oscillateur = contexte.createOscillator();
+        var volume = contexte.createGain();
+        oscillateur.frequency.value = 880;
+        volume.gain.value = 0.1;
+        oscillateur.connect(volume);
+        volume.connect(contexte.destination);
+        oscillateur.start(contexte.currentTime);
+        oscillateur.stop(contexte.currentTime + 0.12);
+    } catch (e) {
+    }
+});
+
 void bip()
 {
-    static val contexte = val::undefined();
-    if (contexte.isUndefined()) {
-        const val constructeur = val::global("AudioContext");
-        if (constructeur.isUndefined())
-            return;
-        contexte = constructeur.new_();
-    }
-    val oscillateur = contexte.call<val>("createOscillator");
-    val volume = contexte.call<val>("createGain");
-    oscillateur["frequency"].set("value", 880);
-    volume["gain"].set("value", 0.1);
-    oscillateur.call<val>("connect", volume);
-    volume.call<val>("connect", contexte["destination"]);
-    const double maintenant = contexte["currentTime"].as<double>();
-    oscillateur.call<void>("start", maintenant);
-    oscillateur.call<void>("stop", maintenant + 0.12);
+    jouer_bip();
 }
 
 namespace {
@@ -207,7 +262,7 @@ void message_erreur(std::string_view message)
     bip();
     ecrire(boite.message, message);
     if (!boite.boite["open"].as<bool>()) {
-        boite.avant = document()["activeElement"];
+        boite.retour = dernier_controle();
         boite.boite.call<void>("showModal");
     }
     boite.ok.call<void>("focus");

@@ -8,6 +8,7 @@
 #include <emscripten/val.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +21,11 @@ using emscripten::val;
 
 // A UTF-8 text as a JavaScript string.
 val js(std::string_view utf8);
-// A JavaScript string as UTF-8.
+// A JavaScript string as UTF-8. A lone surrogate, which a paste or an input method can bring,
+// becomes U+FFFD, as on the desktop; every other character stays as it was.
 std::string utf8(const val &texte);
+// What a text field holds, as UTF-8, never longer than the field's own limit, whatever wrote it.
+std::string valeur(const val &champ);
 
 // A new element `balise` at the end of `parent`, with the design name as its id when it has one.
 val creer(const val &parent, const char *balise, std::string_view id = {});
@@ -47,7 +51,9 @@ void ecrire(val element, std::string_view texte);
 class Ecouteur
 {
 public:
-    Ecouteur(val element, const char *evenement, std::function<void(const val &)> rappel);
+    // With `capture`, it hears the event on its way down, before the target's own listeners.
+    Ecouteur(val element, const char *evenement, std::function<void(const val &)> rappel,
+             bool capture = false);
     ~Ecouteur();
     Ecouteur(const Ecouteur &) = delete;
     Ecouteur &operator=(const Ecouteur &) = delete;
@@ -56,13 +62,26 @@ private:
     val element;
     std::string evenement;
     val fonction;
+    bool capture;
     int id;
 };
+
+// Follows the control the player was last on within `fenetre`: the one focused, clicked or
+// tapped, even in an engine where a click gives a button no focus. The listeners go into
+// `ecouteurs`, which the window keeps.
+void suivre(const val &fenetre, std::vector<std::unique_ptr<Ecouteur>> &ecouteurs);
+// That control, or null before the player was on any.
+val dernier_controle();
+// Puts the focus on `controle`, where it still is in the page: when the error box or another
+// window closes, as the desktop gives the focus back to the window's focused control. Read the
+// control before closing: a closing dialog moves the focus itself.
+void rendre_focus(const val &controle);
 
 // Makes what every window shares, once, at start: the error box and the region that speaks.
 void preparer();
 
-// The default beep: a short tone, where the browser can play one.
+// The default beep: a short tone, where the browser can play one. Never fails: where the
+// browser has no sound for the page (no device, or a setting forbids it), it stays silent.
 void bip();
 // Beep, then a modal box titled "Erreur" with the message and one OK button. The page cannot
 // wait for it: the box makes everything else inert until it is closed, and the caller changes

@@ -69,9 +69,8 @@ void gagnants::afficher_tirage(const std::string &texte_tirage,
     page::annoncer(annonces::tirage(texte_tirage, lignes));
 }
 
-void gagnants::montrer(const val &depuis)
+void gagnants::montrer()
 {
-    rendre_focus = depuis;
     if (!fenetre["open"].as<bool>())
         fenetre.call<void>("show");
     liste_gagnants.call<void>("focus");
@@ -79,7 +78,7 @@ void gagnants::montrer(const val &depuis)
 
 void gagnants::retour_Click()
 {
+    const val controle = page::dernier_controle();
     fenetre.call<void>("close");
-    if (!rendre_focus.isNull())
-        rendre_focus.call<void>("focus");
+    page::rendre_focus(controle);
 }

@@ -20,8 +20,9 @@ public:
     void vider_tirage();
     // The draw's text, and its winners' lines appended below the earlier ones.
     void afficher_tirage(const std::string &texte_tirage, const std::vector<std::string> &lignes);
-    // Shows the window, in front, with the focus in it; Retour gives the focus back to `depuis`.
-    void montrer(const page::val &depuis);
+    // Shows the window, in front, with the focus in it; Retour gives the focus back to the
+    // control the player was last on in the entry window.
+    void montrer();
 
 private:
     void retour_Click();
@@ -31,6 +32,5 @@ private:
     page::val Label1 = page::val::undefined(), Label2 = page::val::undefined(),
               tirage = page::val::undefined(), liste_gagnants = page::val::undefined(),
               retour = page::val::undefined();
-    page::val rendre_focus = page::val::null();
     std::vector<std::unique_ptr<page::Ecouteur>> ecouteurs;
 };

@@ -47,7 +47,7 @@ joueurs::joueurs(Generateur generateur)
     quitter = creer_controle(WC_BUTTONW, c::quitter, bouton, id_quitter);
     annonce = std::make_unique<Annonce>(hwnd());
 
-    Edit_LimitText(mél, 0); // the e-mail is kept whole
+    Edit_LimitText(mél, c::longueur_mél);
     cadre::colorer(Frame1);
     SetWindowTextW(numéros->hwnd(), L"Choix des numéros"); // its name for screen readers
     disposer();

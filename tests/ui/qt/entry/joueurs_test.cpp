@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Malvora developers
 // SPDX-License-Identifier: MIT
 
+#include "adresses.h"
 #include "outils.h"
 
 #include <QSignalSpy>
 
+#include <QClipboard>
 #include <QGroupBox>
 
 namespace {
@@ -118,6 +120,51 @@ TEST_F(Joueurs, RandomGridShowsSevenNumbersAndRegistersWithItsTrailingSpace)
     taper(mel, QStringLiteral(" "));
     cliquer(valider);
     EXPECT_EQ(lignes(liste), std::vector<QString>{QStringLiteral("  : ") + texte});
+}
+
+// ---- what players type or paste ---------------------------------------------
+
+// Pastes into the e-mail box through the clipboard, as the player's Ctrl+V does.
+void coller(QLineEdit *champ, const QString &texte)
+{
+    QGuiApplication::clipboard()->setText(texte);
+    champ->paste();
+}
+
+QString qstring(const std::u16string &unites)
+{
+    return QString(reinterpret_cast<const QChar *>(unites.data()),
+                   static_cast<qsizetype>(unites.size()));
+}
+
+class Adresses : public FenetreJoueurs, public testing::WithParamInterface<CasAdresse>
+{
+};
+
+TEST_P(Adresses, AreListedAsPutInAndALoneSurrogateAloneBecomesTheReplacementCharacter)
+{
+    coller(mel, qstring(GetParam().mise));
+    cliquer(hasard);
+    const QString grille = grille_jouee->text();
+    cliquer(valider);
+    EXPECT_EQ(lignes(liste),
+              std::vector<QString>{qstring(GetParam().montree) + QStringLiteral(" : ") + grille});
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Adresses, testing::ValuesIn(cas_adresses()),
+                         [](const auto &info) { return info.param.nom; });
+
+TEST_F(Joueurs, AnAddressPastedPastTheLimitIsCutThereAndRegisters)
+{
+    coller(mel, QString(330, u'é'));
+    EXPECT_EQ(mel->text(), QString(320, u'é'));
+    coller(mel, QStringLiteral("x"));
+    EXPECT_EQ(mel->text().size(), 320) << "the full box takes no more";
+    cliquer(hasard);
+    const QString grille = grille_jouee->text();
+    cliquer(valider);
+    EXPECT_EQ(lignes(liste),
+              std::vector<QString>{QString(320, u'é') + QStringLiteral(" : ") + grille});
 }
 
 TEST_F(Joueurs, NumberTakenBackCanBeClickedAgainWithoutComplaint)

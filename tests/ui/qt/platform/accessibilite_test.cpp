@@ -283,7 +283,8 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         CasAnnonce{"drawWithoutWinnersSaysSo", rien, [](FenetreJoueurs &f) { f.cliquer(f.tirage); },
                    [](FenetreJoueurs &) {
-                       return QStringLiteral("Tirage : ") + texte_tirage(tirage_prevu(42)) +
+                       return QStringLiteral("Tirage : ") +
+                              texte_tirage(tirage_prevu(42)).trimmed() +
                               QStringLiteral(". Aucun gagnant.");
                    }},
         CasAnnonce{"drawSaysItsWinners",
@@ -297,7 +298,8 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    [](FenetreJoueurs &f) { f.cliquer(f.tirage); },
                    [](FenetreJoueurs &) {
-                       return QStringLiteral("Tirage : ") + texte_tirage(tirage_prevu(42)) +
+                       return QStringLiteral("Tirage : ") +
+                              texte_tirage(tirage_prevu(42)).trimmed() +
                               QStringLiteral(". 2 gagnants : anne : 1 € ; chloé : 10 €.");
                    }},
         CasAnnonce{"refusalIsLeftToItsBox", rien, [](FenetreJoueurs &f) { f.cliquer(f.corriger); },

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Malvora developers
 // SPDX-License-Identifier: MIT
 
+#include "adresses.h"
 #include "outils.h"
 
 #include <algorithm>
@@ -186,20 +187,37 @@ TEST_F(Joueurs, ArrowKeysMoveTheCurrentCellWithoutPickingANumber)
     EXPECT_EQ(SendMessageW(numeros, WM_GETDLGCODE, 0, 0) & DLGC_WANTARROWS, DLGC_WANTARROWS);
 }
 
-TEST_F(Joueurs, LongUnicodeEmailIsRegisteredAndShownExactlyAsTyped)
+// ---- what players type or paste ---------------------------------------------
+
+class Adresses : public FenetreJoueurs, public testing::WithParamInterface<CasAdresse>
 {
-    std::wstring adresse;
-    for (int i = 0; i < 20000; ++i)
-        adresse += L"\u00E9\u20AC\xD83C\xDFB2z"; // é € 🎲 z: 100,000 UTF-16 units
-    taper(adresse);
-    EXPECT_EQ(texte(mel), adresse) << "the e-mail box keeps it whole";
+};
+
+TEST_P(Adresses, AreListedAsPutInAndALoneSurrogateAloneBecomesTheReplacementCharacter)
+{
+    taper(std::wstring(GetParam().mise.begin(), GetParam().mise.end()));
     cliquer(hasard);
     const std::wstring grille = texte(grille_jouee);
     cliquer(valider);
-    EXPECT_EQ(lignes(liste), std::vector<std::wstring>{adresse + L" : " + grille});
-    cliquer(tirage);
-    // Every line of the results comes from the same exact conversion.
-    EXPECT_EQ(texte(resultat(gagnants::id_tirage)).back(), L' ');
+    const std::wstring montree(GetParam().montree.begin(), GetParam().montree.end());
+    EXPECT_EQ(lignes(liste), std::vector<std::wstring>{montree + L" : " + grille});
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Adresses, testing::ValuesIn(cas_adresses()),
+                         [](const auto &info) { return info.param.nom; });
+
+TEST_F(Joueurs, AnAddressPastedPastTheLimitIsCutThereAndRegisters)
+{
+    taper(std::wstring(330, L'\u00E9'));
+    EXPECT_EQ(texte(mel), std::wstring(320, L'\u00E9'));
+    SendMessageW(mel, EM_SETSEL, 320, 320);
+    SendMessageW(mel, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"x"));
+    EXPECT_EQ(texte(mel).size(), 320u) << "the full box takes no more";
+    cliquer(hasard);
+    const std::wstring grille = texte(grille_jouee);
+    cliquer(valider);
+    EXPECT_EQ(lignes(liste),
+              std::vector<std::wstring>{std::wstring(320, L'\u00E9') + L" : " + grille});
 }
 
 TEST_F(Joueurs, PlayersListScrollsSidewaysAsFarAsItsLongestLineAtEveryDpi)

@@ -370,7 +370,8 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         CasAnnonce{"drawWithoutWinnersSaysSo", rien, [](FenetreJoueurs &f) { f.cliquer(f.tirage); },
                    [](FenetreJoueurs &) {
-                       return L"Tirage : " + texte_tirage(tirage_prevu(42)) + L". Aucun gagnant.";
+                       return L"Tirage : " + texte_tirage_dit(tirage_prevu(42)) +
+                              L". Aucun gagnant.";
                    }},
         CasAnnonce{"drawSaysItsWinners",
                    [](FenetreJoueurs &f) {
@@ -383,7 +384,7 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    [](FenetreJoueurs &f) { f.cliquer(f.tirage); },
                    [](FenetreJoueurs &) {
-                       return L"Tirage : " + texte_tirage(tirage_prevu(42)) +
+                       return L"Tirage : " + texte_tirage_dit(tirage_prevu(42)) +
                               L". 2 gagnants : anne : 1 € ; chloé : 10 €.";
                    }},
         CasAnnonce{"refusalIsLeftToItsBox", rien, [](FenetreJoueurs &f) { f.cliquer(f.corriger); },
