@@ -26,12 +26,11 @@ void terminer()
 
 } // namespace
 
-// Runs once the page has loaded; the page then lives on its event handlers.
+// Runs once the page has shown its windows; the page then lives on its event handlers.
 int main()
 {
     page::preparer();
-    fenetre = std::make_unique<joueurs>(page::val::global("document")["body"], Generateur(),
-                                        terminer);
+    fenetre = std::make_unique<joueurs>(Generateur(), terminer);
     // From here a click on the grid picks: the time a benchmark reads off the page.
     page::val::global("performance").call<void>("mark", page::val("malvora-prete"));
     return 0;

@@ -480,7 +480,7 @@ try {
         const erreurs = [];
         try {
             await page.aller(url);
-            await page.attendre("document.getElementById('joueurs-mél') !== null", 'the entry window');
+            await page.attendre("performance.getEntriesByName('malvora-prete').length > 0", 'the program');
             // A browser that stops answering fails its case, with the last thing asked of it.
             let minuterie;
             const delai = new Promise((_, rejeter) => {

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "grille.h"
 #include "jeu.h"
 #include "page.h"
 
@@ -15,14 +16,14 @@ class gagnants;
 class joueurs
 {
 public:
-    // `terminer` ends the page: called by Quitter, it destroys this window.
-    joueurs(page::val parent, Generateur generateur, void (*terminer)());
+    // Attaches to the window as built into the page. `terminer` ends the page: called by
+    // Quitter, it destroys this window.
+    joueurs(Generateur generateur, void (*terminer)());
     ~joueurs();
 
 private:
     void Form_Load();
-    void numéros_Click(const page::val &evenement);
-    void numéros_KeyDown(const page::val &evenement);
+    void numéros_Click();
     void Corriger_Click();
     void hasard_Click();
     void Valider_Click();
@@ -31,23 +32,13 @@ private:
 
     bool refuse(const Reponse &reponse);
     void afficher_grille();
-    void rendre_courante(int cellule);
 
     Jeu jeu;
     void (*terminer)();
     std::unique_ptr<gagnants> fenetre_gagnants;
 
-    // The window and its controls, in focus order (val has no empty state: undefined until made).
-    page::val fenetre = page::val::undefined();
-    page::val Label1 = page::val::undefined(), mél = page::val::undefined(),
-              numéros = page::val::undefined(), Label2 = page::val::undefined(),
-              Frame1 = page::val::undefined(), grille_jouée = page::val::undefined(),
-              Corriger = page::val::undefined(), hasard = page::val::undefined(),
-              Valider = page::val::undefined(), Label4 = page::val::undefined(),
-              liste_joueurs = page::val::undefined(), tirage = page::val::undefined(),
-              quitter = page::val::undefined();
-    std::vector<page::val> cellules;    // the 50 check boxes, by number
-    std::vector<bool> cochees_affichees; // what each says of itself, checked or not
-    int courante = 0;                // the grid's current cell
+    // The window and its controls, in focus order.
+    page::val fenetre, mél, Corriger, hasard, Valider, grille_jouée, liste_joueurs, tirage, quitter;
+    std::unique_ptr<Grille> numéros;
     std::vector<std::unique_ptr<page::Ecouteur>> ecouteurs;
 };

@@ -44,26 +44,15 @@ val &dernier()
     return controle;
 }
 
-// The error box, made on first use and kept: "Erreur", the message and OK.
+// The error box as built, "Erreur", its message and OK, attached on first use.
 struct BoiteErreur
 {
-    val boite = creer(document()["body"], "dialog", "erreur");
-    val titre = creer(boite, "h2", "erreur-titre");
-    val message = creer(boite, "p", "erreur-message");
-    val ok = creer(boite, "button", "erreur-ok");
+    val boite = trouver("erreur");
+    val message = trouver("erreur-message");
+    val ok = trouver("erreur-ok");
     val retour = val::null(); // where the focus goes when the box closes
     Ecouteur clic{ok, "click", [this](const val &) { boite.call<void>("close"); }};
     Ecouteur fermeture{boite, "close", [this](const val &) { rendre_focus(retour); }};
-
-    BoiteErreur()
-    {
-        boite.call<void>("setAttribute", val("role"), val("alertdialog"));
-        boite.call<void>("setAttribute", val("aria-labelledby"), val("erreur-titre"));
-        boite.call<void>("setAttribute", val("aria-describedby"), val("erreur-message"));
-        ok.set("type", val("button"));
-        ecrire(titre, "Erreur");
-        ecrire(ok, "OK");
-    }
 };
 
 } // namespace
@@ -95,13 +84,9 @@ std::string valeur(const val &champ)
     return utf8(texte);
 }
 
-val creer(const val &parent, const char *balise, std::string_view id)
+val trouver(std::string_view id)
 {
-    val element = document().call<val>("createElement", val(balise));
-    if (!id.empty())
-        element.set("id", js(id));
-    parent.call<void>("appendChild", element);
-    return element;
+    return document().call<val>("getElementById", js(id));
 }
 
 std::string id(std::string_view fenetre, const conception::Controle &controle)
@@ -109,47 +94,18 @@ std::string id(std::string_view fenetre, const conception::Controle &controle)
     return std::string(fenetre) + "-" + std::string(controle.nom);
 }
 
-val controle(const val &parent, const char *balise, std::string_view fenetre,
-             const conception::Controle &design)
+val controle(std::string_view fenetre, const conception::Controle &design)
 {
-    val element = creer(parent, balise, id(fenetre, design));
-    placer(element, design.place);
-    if (!design.texte.empty())
-        ecrire(element, design.texte);
+    return trouver(id(fenetre, design));
+}
+
+val creer(const val &parent, const char *balise, std::string_view id)
+{
+    val element = document().call<val>("createElement", val(balise));
+    if (!id.empty())
+        element.set("id", js(id));
+    parent.call<void>("appendChild", element);
     return element;
-}
-
-val longueur(int twips)
-{
-    // Exact: the browser divides, at whatever zoom.
-    return val("calc(" + std::to_string(twips) + "px / 15)");
-}
-
-val couleur(std::uint32_t rgb)
-{
-    static constexpr char chiffres[] = "0123456789ABCDEF";
-    std::string texte = "#000000";
-    for (int i = 6; i >= 1; --i, rgb >>= 4)
-        texte[static_cast<std::size_t>(i)] = chiffres[rgb & 0xF];
-    return val(texte);
-}
-
-void placer(const val &element, const conception::Twips &place)
-{
-    val style = element["style"];
-    style.set("left", longueur(place.left));
-    style.set("top", longueur(place.top));
-    style.set("width", longueur(place.width));
-    style.set("height", longueur(place.height));
-}
-
-void police_times(val element)
-{
-    val style = element["style"];
-    style.set("fontFamily",
-              js("\"" + std::string(conception::police_times) + "\", \"Liberation Serif\", serif"));
-    style.set("fontSize", longueur(conception::taille_times));
-    style.set("fontWeight", val("bold"));
 }
 
 void ecrire(val element, std::string_view texte)
@@ -238,13 +194,7 @@ BoiteErreur &boite_erreur()
 
 val &region_annonces()
 {
-    static val region = [] {
-        val element = creer(document()["body"], "div", "annonce");
-        element.call<void>("setAttribute", val("role"), val("status"));
-        element.call<void>("setAttribute", val("aria-live"), val("polite"));
-        element.call<void>("setAttribute", val("aria-atomic"), val("true"));
-        return element;
-    }();
+    static val region = trouver("annonce");
     return region;
 }
 

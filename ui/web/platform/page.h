@@ -13,8 +13,9 @@
 #include <string_view>
 #include <vector>
 
-// The window-system operations both windows rely on, over the page's DOM. Every text goes in as
-// text (textContent, value), never as markup.
+// The window-system operations both windows rely on, over the page's DOM, whose windows are
+// written at build time from their design (gabarit.cpp). Every text goes in as text
+// (textContent, value), never as markup.
 namespace page {
 
 using emscripten::val;
@@ -27,22 +28,15 @@ std::string utf8(const val &texte);
 // What a text field holds, as UTF-8, never longer than the field's own limit, whatever wrote it.
 std::string valeur(const val &champ);
 
-// A new element `balise` at the end of `parent`, with the design name as its id when it has one.
-val creer(const val &parent, const char *balise, std::string_view id = {});
+// The element of the page with that id; the windows are in the page as built.
+val trouver(std::string_view id);
 // A control's id in the page: its window's name, a dash, its design name (a window and one of
 // its controls may share a name, as the entry window and its players list do).
 std::string id(std::string_view fenetre, const conception::Controle &controle);
-// A control as designed: an element `balise` with that id, at its place, with its text at start.
-val controle(const val &parent, const char *balise, std::string_view fenetre,
-             const conception::Controle &design);
-// Places an element at the control's place within its parent: 15 twips a CSS pixel.
-void placer(const val &element, const conception::Twips &place);
-// A CSS length for a size in twips.
-val longueur(int twips);
-// #RRGGBB for a 0xRRGGBB colour.
-val couleur(std::uint32_t rgb);
-// Times New Roman 15.75 pt bold, or the metric-compatible Liberation Serif where it is missing.
-void police_times(val element);
+// A control of a window, as built from its design.
+val controle(std::string_view fenetre, const conception::Controle &design);
+// A new element `balise` at the end of `parent`, with that id when one is given.
+val creer(const val &parent, const char *balise, std::string_view id = {});
 // Sets an element's text; the page never reads what it writes as markup.
 void ecrire(val element, std::string_view texte);
 
@@ -77,7 +71,8 @@ val dernier_controle();
 // control before closing: a closing dialog moves the focus itself.
 void rendre_focus(const val &controle);
 
-// Makes what every window shares, once, at start: the error box and the region that speaks.
+// Attaches, once, at start, to what every window shares: the error box and the region that
+// speaks.
 void preparer();
 
 // The default beep: a short tone, where the browser can play one. Never fails: where the

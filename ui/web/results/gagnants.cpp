@@ -12,41 +12,21 @@ using page::val;
 
 constexpr std::string_view nom = "gagnants";
 
-val controle(const val &parent, const char *balise, const conception::Controle &design)
+val controle(const conception::Controle &design)
 {
-    return page::controle(parent, balise, nom, design);
+    return page::controle(nom, design);
 }
 
 } // namespace
 
-gagnants::gagnants(val parent)
+gagnants::gagnants()
+    : fenetre(page::trouver(nom))
+    , tirage(controle(c::tirage))
+    , liste_gagnants(controle(c::liste))
+    , retour(controle(c::retour))
 {
-    fenetre = page::creer(parent, "dialog", nom);
-    fenetre.call<void>("setAttribute", val("aria-labelledby"), val("gagnants-titre"));
-    fenetre.call<void>("setAttribute", val("aria-describedby"), val("gagnants-description"));
-    page::ecrire(page::creer(fenetre, "div", "gagnants-titre"), conception::titre);
-    page::ecrire(page::creer(fenetre, "p", "gagnants-description"),
-                 annonces::description_resultats);
-    client = page::creer(fenetre, "div", "gagnants-client");
-    client["style"].set("width", page::longueur(c::largeur));
-    client["style"].set("height", page::longueur(c::hauteur));
-
-    Label1 = controle(client, "label", c::Label1);
-    Label2 = controle(client, "div", c::Label2);
-    tirage = controle(client, "div", c::tirage);
-    liste_gagnants = controle(client, "select", c::liste);
-    retour = controle(client, "button", c::retour);
-
-    Label1.set("htmlFor", page::js(page::id(nom, c::liste)));
-    for (val *etiquette : {&Label1, &Label2, &tirage}) {
-        (*etiquette)["classList"].call<void>("add", val("etiquette"));
-        page::police_times(*etiquette);
-    }
-    liste_gagnants.set("size", 2); // a list box, not a drop-down
-    retour.set("type", val("button"));
-
-    ecouteurs.push_back(std::make_unique<page::Ecouteur>(
-        retour, "click", [this](const val &) { retour_Click(); }));
+    ecouteurs.push_back(
+        std::make_unique<page::Ecouteur>(retour, "click", [this](const val &) { retour_Click(); }));
 }
 
 gagnants::~gagnants()

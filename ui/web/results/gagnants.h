@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
-// The results window: the latest draw and every winner since the page opened. A window over the
-// page that leaves the entry window usable; made hidden at the first draw, then shown and hidden.
+// The results window: the latest draw and every winner since the page opened. A window beside or
+// under the entry window that leaves it usable; in the page as built, closed; attached at the
+// first draw, then shown and hidden.
 class gagnants
 {
 public:
-    explicit gagnants(page::val parent);
+    gagnants();
     ~gagnants();
 
     void vider_tirage();
@@ -27,10 +28,6 @@ public:
 private:
     void retour_Click();
 
-    // val has no empty state: undefined until made.
-    page::val fenetre = page::val::undefined(), client = page::val::undefined();
-    page::val Label1 = page::val::undefined(), Label2 = page::val::undefined(),
-              tirage = page::val::undefined(), liste_gagnants = page::val::undefined(),
-              retour = page::val::undefined();
+    page::val fenetre, tirage, liste_gagnants, retour;
     std::vector<std::unique_ptr<page::Ecouteur>> ecouteurs;
 };
