@@ -49,6 +49,45 @@ const ADRESSES = readFileSync(new URL('../adresses.txt', import.meta.url), 'utf8
     .map((l) => l.split('\t').map((t) => t.replace(/\\u([0-9A-Fa-f]{4})/g, (_, h) => String.fromCharCode(parseInt(h, 16)))));
 const LIMITE = 90000; // per case, in milliseconds
 
+// The program has attached to the windows: a click on the grid then picks.
+const PRET = "performance.getEntriesByName('malvora-prete').length > 0";
+// The entry window's width (8355 twips): narrower, it becomes one column. And the width from which
+// the results window stands beside it.
+const LARGEUR_FENETRE = 557;
+const COTE_A_COTE = 1070;
+// The controls the Tab key reaches, in its order.
+const FOCALISABLES = ['#joueurs-mél', '#joueurs-numéros', '#joueurs-Corriger', '#joueurs-hasard',
+                      '#joueurs-Valider', '#joueurs-joueurs', '#joueurs-tirage', '#joueurs-quitter'];
+// Where each of these is: [left, top, right, bottom] in the viewport.
+const rects = (page, selecteurs) => page.evaluer(`Object.fromEntries(${JSON.stringify(selecteurs)}.map((s) => {
+    const r = document.querySelector(s).getBoundingClientRect(); return [s, [r.left, r.top, r.right, r.bottom]]; }))`);
+const seCouvrent = (a, b) => a[0] < b[2] - 1 && b[0] < a[2] - 1 && a[1] < b[3] - 1 && b[1] < a[3] - 1;
+// A reader's text spacing (WCAG 1.4.12), set on every element, and a serif whose line is taller
+// than Liberation Serif's for the grid and the grid being entered.
+const ESPACER = `(() => {
+    for (const e of document.querySelectorAll('*')) {
+        e.style.setProperty('line-height', '1.5', 'important');
+        e.style.setProperty('letter-spacing', '0.12em', 'important');
+        e.style.setProperty('word-spacing', '0.16em', 'important');
+    }
+    for (const p of document.querySelectorAll('p')) p.style.setProperty('margin-bottom', '2em', 'important');
+    for (const e of document.querySelectorAll('#joueurs-numéros, #joueurs-grille_jouée'))
+        e.style.setProperty('font-family', '"DejaVu Serif"', 'important');
+})()`;
+// Whether each text shows whole: every line of it, at both ends and in the middle, is the
+// element's own at that point, not another control over it, and within the viewport.
+const TEXTES_ENTIERS = (selecteurs) => `${JSON.stringify(selecteurs)}.flatMap((s) => {
+    const e = document.querySelector(s), plage = document.createRange();
+    plage.selectNodeContents(e);
+    return [...plage.getClientRects()].filter((r) => r.width > 0).flatMap((r) => {
+        const y = (r.top + r.bottom) / 2;
+        return [r.left + 1, (r.left + r.right) / 2, r.right - 1].filter((x) => {
+            const la = document.elementFromPoint(x, y);
+            return !la || !(e === la || e.contains(la)) || x < 0 || x > innerWidth;
+        }).map((x) => s + ' at ' + Math.round(x) + ',' + Math.round(y));
+    });
+})`;
+
 // What the page shows, read as the player reads it.
 const texte = (page, selecteur) => page.evaluer(`document.querySelector(${JSON.stringify(selecteur)})?.textContent ?? null`);
 const lignes = (page, selecteur) =>
@@ -385,6 +424,151 @@ const CAS = {
         assert.deepEqual((await page.evaluer('window.violations')).filter((v) => !v.includes('essai')), []);
     },
 
+    async chaqueLargeur(page) {
+        // A phone held upright, 400 % and 200 % zoom, a small and a large screen. WebKit's window
+        // may not go as narrow as asked: the checks take the width it gives.
+        for (const largeurDemandee of [320, 390, 640, 800, 1280]) {
+            await page.redimensionner(largeurDemandee, 800);
+            await page.aller(url);
+            await page.attendre(PRET, 'the program');
+            const largeur = await page.evaluer('innerWidth');
+            const ou = `at ${largeur} px`;
+            console.log(`        ${moteur}: ${largeurDemandee} px asked, ${largeur} px given`);
+            const etroit = largeur < LARGEUR_FENETRE;
+            const defilement = () => page.evaluer('document.documentElement.scrollWidth - innerWidth');
+            assert.ok(await defilement() <= 0, `${ou}: the page scrolls sideways`);
+            const controles = await rects(page, [...FOCALISABLES, '#joueurs-Frame1']);
+            for (const [s, r] of Object.entries(controles))
+                assert.ok(r[0] >= 0 && r[2] <= largeur + 0.5, `${ou}: ${s} at ${r.map(Math.round)} leaves the width`);
+            const tailles = await page.evaluer(`[...document.querySelectorAll('#joueurs-numéros [role=gridcell]')]
+                .map((c) => { const r = c.getBoundingClientRect(); return Math.min(r.width, r.height); })`);
+            assert.ok(Math.min(...tailles) >= 24, `${ou}: a number's target is ${Math.min(...tailles)} px`);
+            if (etroit) {
+                const police = await page.evaluer("parseFloat(getComputedStyle(document.getElementById('joueurs-mél')).fontSize)");
+                assert.ok(police >= 16, `${ou}: the address is written at ${police} px`);
+                // What lies earlier on screen comes earlier in the focus order.
+                for (let i = 1; i < FOCALISABLES.length; ++i) {
+                    const [a, b] = [controles[FOCALISABLES[i - 1]], controles[FOCALISABLES[i]]];
+                    assert.ok(b[1] >= a[3] - 1 || (Math.abs(b[1] - a[1]) < 2 && b[0] >= a[2]),
+                              `${ou}: ${FOCALISABLES[i]} shows before ${FOCALISABLES[i - 1]}`);
+                }
+            } else if (largeur === 800)
+                await places(page, PLACES, '#joueurs');
+            // A whole round, by touch on a phone.
+            const geste = (s) => (etroit ? page.toucher(s) : page.cliquer(s));
+            await page.taper('#joueurs-mél', 'anne@exemple.invalid');
+            for (const n of [1, 12, 23, 34, 45, 6, 49]) await geste(celluleDe(n));
+            assert.equal(await texte(page, '#joueurs-grille_jouée'), '1 12 23 34 45 6 - 49', ou);
+            await geste('#joueurs-Valider');
+            assert.deepEqual(await lignes(page, '#joueurs-joueurs'), ['anne@exemple.invalid : 1 12 23 34 45 6 - 49'], ou);
+            await geste('#joueurs-tirage');
+            assert.equal(await page.evaluer("document.getElementById('gagnants').open"), true, ou);
+            assert.equal(await page.evaluer('document.activeElement.id'), 'gagnants-gagnants', ou);
+            assert.ok(await defilement() <= 0, `${ou}: the results make the page scroll sideways`);
+            // The results never over the grid or the buttons.
+            const apres = await rects(page, ['#gagnants', ...FOCALISABLES.slice(1), '#joueurs-Frame1']);
+            const resultats = apres['#gagnants'];
+            assert.ok(resultats[0] >= 0 && resultats[2] <= largeur + 0.5, `${ou}: the results leave the width`);
+            for (const s of [...FOCALISABLES.slice(1), '#joueurs-Frame1'])
+                assert.ok(!seCouvrent(resultats, apres[s]), `${ou}: the results at ${resultats.map(Math.round)} cover ${s}`);
+            if (largeur >= COTE_A_COTE)
+                assert.deepEqual(resultats.slice(0, 2).map(Math.round), [573, 32], `${ou}: the results beside the entry window`);
+            await geste('#gagnants-retour');
+            assert.equal(await page.evaluer("document.getElementById('gagnants').open"), false, ou);
+            assert.equal(await page.evaluer('document.activeElement.id'), 'joueurs-tirage', ou);
+        }
+    },
+
+    async tournerLeTelephone(page) {
+        // Turned, or zoomed, in the middle of a game: nothing is lost.
+        await page.redimensionner(390, 844);
+        await inscrire(page, 'anne@exemple.invalid', [1, 2, 3, 4, 5, 6, 7]);
+        await page.taper('#joueurs-mél', 'bruno');
+        await cliquerNumeros(page, [10, 20]);
+        const avant = await page.evaluer(ETAT);
+        for (const [l, h] of [[844, 390], [320, 568], [1280, 800], [390, 844]]) {
+            await page.redimensionner(l, h);
+            assert.deepEqual(await page.evaluer(ETAT), avant, `turned to ${l} × ${h}`);
+        }
+        await cliquerNumeros(page, [30, 40, 41, 42, 43]);
+        await page.cliquer('#joueurs-Valider');
+        assert.equal((await lignes(page, '#joueurs-joueurs'))[1], 'bruno : 10 20 30 40 41 42 - 43');
+    },
+
+    async espacementDuTexte(page) {
+        for (const largeur of [800, 390]) {
+            await page.redimensionner(largeur, 800);
+            await page.aller(url);
+            await page.attendre(PRET, 'the program');
+            await page.evaluer(ESPACER);
+            const ou = `with text spacing at ${largeur} px`;
+            // All 50 numbers show whole within the grid, each over its own cell.
+            const caches = await page.evaluer(`[...document.querySelectorAll('#joueurs-numéros [role=checkbox]')].filter((c) => {
+                const grille = document.getElementById('joueurs-numéros').getBoundingClientRect();
+                const plage = document.createRange(); plage.selectNodeContents(c);
+                const r = plage.getBoundingClientRect();
+                const la = document.elementFromPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+                return r.top < grille.top || r.bottom > grille.bottom + 0.5 || !la || !c.contains(la) && la !== c;
+            }).map((c) => c.textContent)`);
+            assert.deepEqual(caches, [], `${ou}: numbers hidden or cut`);
+            const coupes = await page.evaluer(TEXTES_ENTIERS(['#joueurs-Label1', '#joueurs-Label2', '#joueurs-Label4',
+                '#joueurs-Frame1 legend', '#joueurs-Corriger', '#joueurs-hasard', '#joueurs-Valider',
+                '#joueurs-tirage', '#joueurs-quitter']));
+            assert.deepEqual(coupes, [], `${ou}: texts covered or cut`);
+            await page.taper('#joueurs-mél', 'anne');
+            await cliquerNumeros(page, [45, 0, 9, 40, 49, 5, 44]);
+            assert.equal(await texte(page, '#joueurs-grille_jouée'), '45 0 9 40 49 5 - 44', ou);
+            await page.cliquer('#joueurs-Valider');
+            await page.cliquer('#joueurs-tirage');
+            // Where the results window is as designed, « Tirage : » ends 10 px before the draw's
+            // numbers, and this spacing runs it into them: left out there (see the README).
+            const etiquettes = largeur < LARGEUR_FENETRE ? ['#gagnants-Label2'] : [];
+            const coupesResultats = await page.evaluer(TEXTES_ENTIERS([...etiquettes, '#gagnants-tirage',
+                '#gagnants-Label1', '#gagnants-retour', '#gagnants-titre']));
+            assert.deepEqual(coupesResultats, [], `${ou}: texts of the results covered or cut`);
+        }
+    },
+
+    async avantLeProgramme(page) {
+        // The program held back: the windows show as built, and what the player does meanwhile
+        // is done once it starts.
+        const retenu = await page.avantLaPage(`(() => {
+            const vrai = WebAssembly.instantiate;
+            let partir;
+            const depart = new Promise((r) => { partir = r; });
+            window.laisserPartir = partir;
+            WebAssembly.instantiate = (...a) => depart.then(() => vrai.apply(WebAssembly, a));
+        })()`);
+        if (!retenu) {
+            console.log(`        (${moteur} cannot run a script before the page's own from here: left to the others)`);
+            return;
+        }
+        await page.aller(url);
+        await new Promise((r) => setTimeout(r, 300));
+        assert.equal(await page.evaluer(PRET), false, 'the program started');
+        await places(page, PLACES, '#joueurs');
+        assert.equal(await texte(page, '#joueurs-tirage'), 'TIRAGE AU SORT');
+        assert.equal(await page.evaluer("document.querySelectorAll('#joueurs-numéros [role=checkbox]').length"), 50);
+        await page.taper('#joueurs-mél', 'anne');
+        await cliquerNumeros(page, [7, 8]);
+        await page.evaluer('window.laisserPartir()');
+        await page.attendre(PRET, 'the program');
+        await page.attendre("document.getElementById('joueurs-grille_jouée').textContent === '7 8 '", 'the clicks kept');
+        assert.deepEqual(await page.evaluer(ETAT), { mel: 'anne', grille: '7 8 ', joueurs: [], cochees: ['7', '8'] });
+    },
+
+    async sansWebAssembly(page) {
+        if (!(await page.avantLaPage('delete window.WebAssembly'))) {
+            console.log(`        (${moteur} cannot run a script before the page's own from here: left to the others)`);
+            return;
+        }
+        await page.aller(url);
+        await page.attendre("!document.getElementById('sans-wasm').hidden", 'the words');
+        assert.match(await texte(page, '#sans-wasm'), /^Malvora ne peut pas démarrer : ce navigateur n'exécute pas WebAssembly/);
+        await places(page, PLACES, '#joueurs');
+        assert.equal(await page.evaluer("document.getElementById('joueurs').inert"), true);
+    },
+
     async rienDemandeRienGarde(page) {
         await inscrire(page, 'anne@exemple.invalid', [1, 2, 3, 4, 5, 6, 7]);
         await page.cliquer('#joueurs-tirage');
@@ -480,7 +664,7 @@ try {
         const erreurs = [];
         try {
             await page.aller(url);
-            await page.attendre("performance.getEntriesByName('malvora-prete').length > 0", 'the program');
+            await page.attendre(PRET, 'the program');
             // A browser that stops answering fails its case, with the last thing asked of it.
             let minuterie;
             const delai = new Promise((_, rejeter) => {

@@ -24,6 +24,9 @@ import path from 'node:path';
 //   capture()                  a PNG of what the viewport shows
 //   toucher(selecteur)         a tap of a finger on the element
 //   emuler(caracteristiques)   media features as [{ name, value }]: false where the driver cannot
+//   redimensionner(l, h)       the viewport about l × h CSS pixels, the page kept as it is
+//   avantLaPage(source)        runs a script in every page opened from now on, before its own:
+//                              false where the driver cannot
 class Page {
     async attendre(source, quoi, delai = 5000) {
         const fin = Date.now() + delai;
@@ -93,6 +96,13 @@ class PagePuppeteer extends Page {
         const element = await this.page.$(selecteur);
         await element.tap();
         await element.dispose();
+    }
+    async redimensionner(largeur, hauteur) {
+        await this.page.setViewport({ width: largeur, height: hauteur, hasTouch: true });
+    }
+    async avantLaPage(source) {
+        await this.page.evaluateOnNewDocument(source);
+        return true;
     }
     async emuler(caracteristiques) {
         if (this.moteur !== 'chromium') return false;
@@ -206,6 +216,8 @@ class PageWebDriver extends Page {
         return Buffer.from(await this.appeler('GET', '/screenshot'), 'base64');
     }
     async toucher(selecteur) {
+        // Actions do not scroll to their target as a click does.
+        await this.evaluer(`document.querySelector(${JSON.stringify(selecteur)}).scrollIntoView({ block: 'center' })`);
         const origine = { 'element-6066-11e4-a52e-4f735466cecf': await this.element(selecteur) };
         await this.appeler('POST', '/actions', {
             actions: [{ type: 'pointer', id: 'doigt', parameters: { pointerType: 'touch' }, actions: [
@@ -215,6 +227,15 @@ class PageWebDriver extends Page {
         await this.appeler('DELETE', '/actions');
     }
     async emuler() {
+        return false;
+    }
+    async redimensionner(largeur, hauteur) {
+        // The window, so that its viewport is about the size asked.
+        const bords = await this.evaluer('[outerWidth - innerWidth, outerHeight - innerHeight]');
+        await this.appeler('POST', '/window/rect', { width: largeur + bords[0], height: hauteur + bords[1] })
+            .catch(() => {});
+    }
+    async avantLaPage() {
         return false;
     }
     async requetes() {
@@ -294,11 +315,7 @@ async function lancerWebKit(dossier) {
         async page({ largeur = 800, hauteur = 600 } = {}) {
             session ??= await ouvrir();
             this.version = session.version;
-            // The window, so that its viewport is about the size asked.
-            const bords = await session.evaluer('[outerWidth - innerWidth, outerHeight - innerHeight]');
-            await session.appeler('POST', '/window/rect',
-                                  { width: largeur + bords[0], height: hauteur + bords[1] })
-                .catch(() => {});
+            await session.redimensionner(largeur, hauteur);
             return session;
         },
         async fermer() {
