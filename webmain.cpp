@@ -15,6 +15,11 @@ std::unique_ptr<joueurs> fenetre;
 void terminer()
 {
     fenetre.reset();
+    // The results window, still closed as built where no draw has shown it, and the last thing
+    // told to screen readers, which may hold an address.
+    if (const page::val gagnants = page::trouver("gagnants"); !gagnants.isNull())
+        gagnants.call<void>("remove");
+    page::ecrire(page::trouver("annonce"), "");
     constexpr std::string_view texte =
         "Partie terminée : tout a été effacé. Pour rejouer, rechargez la page.";
     page::val fin = page::creer(page::val::global("document")["body"], "p", "fin");

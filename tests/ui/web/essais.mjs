@@ -74,10 +74,12 @@ const ESPACER = `(() => {
     for (const e of document.querySelectorAll('#joueurs-numéros, #joueurs-grille_jouée'))
         e.style.setProperty('font-family', '"DejaVu Serif"', 'important');
 })()`;
-// Whether each text shows whole: every line of it, at both ends and in the middle, is the
-// element's own at that point, not another control over it, and within the viewport.
+// Whether each text shows whole: every line of it, at both ends and in the middle, once scrolled
+// into view, is the element's own at that point, not another control over it, and within the
+// viewport.
 const TEXTES_ENTIERS = (selecteurs) => `${JSON.stringify(selecteurs)}.flatMap((s) => {
     const e = document.querySelector(s), plage = document.createRange();
+    e.scrollIntoView({ block: 'center' });
     plage.selectNodeContents(e);
     return [...plage.getClientRects()].filter((r) => r.width > 0).flatMap((r) => {
         const y = (r.top + r.bottom) / 2;
@@ -155,6 +157,15 @@ async function places(page, table, parent) {
         const ecarts = r.map((v, k) => Math.abs(v - [x, y, l, h][k]));
         assert.ok(Math.max(...ecarts) <= 1, `${selecteur} at ${r.map((v) => v.toFixed(1))}, designed at ${[x, y, l, h]}`);
     }
+}
+
+// After Quitter: both windows gone, the results window too where no draw has shown it, nothing
+// typed left, and the focus on the sentence that says how to play again.
+async function toutEfface(page) {
+    assert.equal(await page.evaluer("document.querySelectorAll('#joueurs, #gagnants, button:not(#erreur-ok), input, select').length"), 0);
+    assert.match(await texte(page, '#fin'), /rechargez la page/);
+    assert.equal(await page.evaluer('document.activeElement.id'), 'fin');
+    assert.equal(await page.evaluer('document.body.textContent.includes("anne")'), false);
 }
 
 const CAS = {
@@ -640,10 +651,13 @@ const CAS = {
         await inscrire(page, 'anne@exemple.invalid', [1, 2, 3, 4, 5, 6, 7]);
         await page.cliquer('#joueurs-tirage');
         await page.cliquer('#joueurs-quitter');
-        assert.equal(await page.evaluer("document.querySelectorAll('#joueurs, #gagnants, button:not(#erreur-ok), input, select').length"), 0);
-        assert.match(await texte(page, '#fin'), /rechargez la page/);
-        assert.equal(await page.evaluer('document.activeElement.id'), 'fin');
-        assert.equal(await page.evaluer('document.body.textContent.includes("anne")'), false);
+        await toutEfface(page);
+    },
+
+    async quitterSansTirage(page) {
+        await inscrire(page, 'anne@exemple.invalid', [1, 2, 3, 4, 5, 6, 7]);
+        await page.cliquer('#joueurs-quitter');
+        await toutEfface(page);
     },
 };
 
