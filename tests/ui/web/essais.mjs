@@ -568,6 +568,19 @@ const CAS = {
         assert.deepEqual(await page.evaluer(ETAT), { mel: 'anne', grille: '7 8 ', joueurs: [], cochees: ['7', '8'] });
     },
 
+    async sansScript(page) {
+        if (!(await page.sansScript())) {
+            console.log(`        (${moteur} cannot turn scripts off from here: left to the others)`);
+            return;
+        }
+        await page.aller(url);
+        await places(page, PLACES, '#joueurs');
+        // The windows beside the sentence that says what the game needs.
+        assert.deepEqual(await page.evaluer(`[...document.querySelectorAll('#joueurs, noscript p')]
+            .map((e) => e.checkVisibility() && e.getBoundingClientRect().height > 0)`), [true, true]);
+        assert.match(await texte(page, 'noscript p'), /^Malvora a besoin de JavaScript et de WebAssembly/);
+    },
+
     async sansWebAssembly(page) {
         if (!(await page.avantLaPage('delete window.WebAssembly'))) {
             console.log(`        (${moteur} cannot run a script before the page's own from here: left to the others)`);
@@ -645,6 +658,11 @@ const CAS = {
         // High contrast: the system's colours alone, no picture.
         await page.emuler([{ name: 'forced-colors', value: 'active' }]);
         assert.doesNotMatch((await page.evaluer(couleurs)).fond, /data:image/);
+        // The results window's caption can be read there.
+        await page.cliquer('#joueurs-tirage');
+        const legende = await page.evaluer(`(() => { const s = getComputedStyle(document.getElementById('gagnants-titre'));
+            return [s.color, s.backgroundColor]; })()`);
+        assert.notEqual(legende[0], legende[1], `the caption is written in its own background colour, ${legende[0]}`);
     },
 
     async quitter(page) {

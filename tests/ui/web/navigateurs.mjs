@@ -27,6 +27,8 @@ import path from 'node:path';
 //   redimensionner(l, h)       the viewport about l × h CSS pixels, the page kept as it is
 //   avantLaPage(source)        runs a script in every page opened from now on, before its own:
 //                              false where the driver cannot
+//   sansScript()               turns the page's own scripts off for what it opens from now on (the
+//                              driver's evaluations still run): false where the driver cannot
 class Page {
     async attendre(source, quoi, delai = 5000) {
         const fin = Date.now() + delai;
@@ -102,6 +104,11 @@ class PagePuppeteer extends Page {
     }
     async avantLaPage(source) {
         await this.page.evaluateOnNewDocument(source);
+        return true;
+    }
+    async sansScript() {
+        if (this.moteur !== 'chromium') return false;
+        await this.page.setJavaScriptEnabled(false);
         return true;
     }
     async emuler(caracteristiques) {
@@ -236,6 +243,9 @@ class PageWebDriver extends Page {
             .catch(() => {});
     }
     async avantLaPage() {
+        return false;
+    }
+    async sansScript() {
         return false;
     }
     async requetes() {
