@@ -81,8 +81,10 @@ static_assert(j::largeur % 15 == 0 && j::hauteur % 15 == 0 && g::largeur % 15 ==
 void element(std::ostream &o, std::string_view balise, const std::string &ident,
              std::string_view attributs, std::string_view texte)
 {
-    o << '<' << balise << " id=\"" << html(ident) << '"' << attributs << '>' << html(texte) << "</"
-      << balise << ">\n";
+    o << '<' << balise << " id=\"" << html(ident) << '"' << attributs << '>';
+    if (balise != "input") // a void element: no text, no end tag
+        o << html(texte) << "</" << balise << '>';
+    o << '\n';
 }
 
 void bouton(std::ostream &o, std::string_view fenetre, const Controle &c)
