@@ -11,6 +11,7 @@
 
 #include "annonces.h"
 #include "conception.h"
+#include "identifiants.h"
 
 #include <iostream>
 #include <string>
@@ -45,13 +46,6 @@ std::string html(std::string_view texte)
         }
     }
     return sortie;
-}
-
-// A control's id in the page: its window's name, a dash, its design name (a window and one of its
-// controls may share a name, as the entry window and its players list do).
-std::string id(std::string_view fenetre, const Controle &controle)
-{
-    return std::string(fenetre) + "-" + std::string(controle.nom);
 }
 
 // An exact CSS length for twips, 15 to a CSS pixel: the browser divides, at whatever zoom.

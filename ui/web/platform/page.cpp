@@ -3,6 +3,8 @@
 
 #include "page.h"
 
+#include "identifiants.h"
+
 #include <emscripten/bind.h>
 #include <emscripten/em_js.h>
 #include <emscripten/em_macros.h>
@@ -89,14 +91,9 @@ val trouver(std::string_view id)
     return document().call<val>("getElementById", js(id));
 }
 
-std::string id(std::string_view fenetre, const conception::Controle &controle)
-{
-    return std::string(fenetre) + "-" + std::string(controle.nom);
-}
-
 val controle(std::string_view fenetre, const conception::Controle &design)
 {
-    return trouver(id(fenetre, design));
+    return trouver(::id(fenetre, design));
 }
 
 val creer(const val &parent, const char *balise, std::string_view id)

@@ -30,9 +30,6 @@ std::string valeur(const val &champ);
 
 // The element of the page with that id; the windows are in the page as built.
 val trouver(std::string_view id);
-// A control's id in the page: its window's name, a dash, its design name (a window and one of
-// its controls may share a name, as the entry window and its players list do).
-std::string id(std::string_view fenetre, const conception::Controle &controle);
 // A control of a window, as built from its design.
 val controle(std::string_view fenetre, const conception::Controle &design);
 // A new element `balise` at the end of `parent`, with that id when one is given.
