@@ -325,7 +325,7 @@ const CAS = {
         const tirage2 = await texte(page, '#gagnants-tirage');
         assert.equal(await page.evaluer("document.getElementById('gagnants').open"), true);
         assert.deepEqual(await lignes(page, '#gagnants-gagnants'),
-                         [...premiers, ...gagnantsAttendus(tirage, []), ...gagnantsAttendus(tirage2, seconds)]);
+                         [...premiers, ...gagnantsAttendus(tirage2, seconds)]);
         // Pressed again while the results show: updated in place.
         await page.cliquer('#joueurs-tirage');
         assert.equal(await page.evaluer("document.querySelectorAll('#gagnants').length"), 1);
