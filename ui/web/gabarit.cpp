@@ -81,6 +81,12 @@ void element(std::ostream &o, std::string_view balise, const std::string &ident,
     o << '\n';
 }
 
+// A list box, not a drop-down, empty as page::vider_liste leaves it.
+void liste(std::ostream &o, const std::string &ident)
+{
+    o << "<select id=\"" << html(ident) << "\" size=\"2\"><optgroup label=\"\"></optgroup></select>\n";
+}
+
 void bouton(std::ostream &o, std::string_view fenetre, const Controle &c)
 {
     element(o, "button", id(fenetre, c), " type=\"button\"", c.texte);
@@ -126,7 +132,7 @@ void joueurs(std::ostream &o)
     bouton(o, "joueurs", j::Valider);
     element(o, "label", i(j::Label4), " class=\"etiquette\" for=\"" + html(i(j::liste)) + '"',
             j::Label4.texte);
-    element(o, "select", i(j::liste), " size=\"2\"", ""); // a list box, not a drop-down
+    liste(o, i(j::liste));
     bouton(o, "joueurs", j::tirage);
     bouton(o, "joueurs", j::quitter);
     o << "</main>\n";
@@ -146,7 +152,7 @@ void gagnants(std::ostream &o)
     element(o, "div", i(g::tirage), " class=\"etiquette\"", g::tirage.texte);
     element(o, "label", i(g::Label1), " class=\"etiquette\" for=\"" + html(i(g::liste)) + '"',
             g::Label1.texte);
-    element(o, "select", i(g::liste), " size=\"2\"", "");
+    liste(o, i(g::liste));
     bouton(o, "gagnants", g::retour);
     o << "</div>\n</dialog>\n";
 }
@@ -155,7 +161,7 @@ void gagnants(std::ostream &o)
 // tells screen readers what an action did.
 void communs(std::ostream &o)
 {
-    o << "<dialog id=\"erreur\" role=\"alertdialog\" aria-labelledby=\"erreur-titre\" "
+    o << "<dialog id=\"erreur\" aria-modal=\"true\" aria-labelledby=\"erreur-titre\" "
          "aria-describedby=\"erreur-message\">\n";
     element(o, "h2", "erreur-titre", "", "Erreur");
     element(o, "p", "erreur-message", "", "");

@@ -274,13 +274,35 @@ const CAS = {
         assert.equal(await boiteOuverte(page), false, 'a key opened a box');
         assert.deepEqual(await page.evaluer(ETAT), avant);
         assert.equal(await page.evaluer('document.activeElement.textContent'), '16');
-        // The box is an alert dialog, named by its title and described by its message.
+        // The box is a modal dialog, named by its title and described by its message, with the
+        // focus on OK. Behind it the page is inert, but for the control that had the focus; that
+        // one keeps neither the focus nor a click, and OK and Escape give it the focus back.
         await page.cliquer('#joueurs-Corriger');
-        await page.cliquer('#joueurs-Corriger');
-        assert.equal(await page.evaluer("document.getElementById('erreur').getAttribute('role')"), 'alertdialog');
-        await accessible(page, '#erreur', 'alertdialog', 'Erreur');
+        await page.evaluer("document.getElementById('joueurs-Corriger').focus()");
+        await page.touche(' ');
+        assert.equal(await page.evaluer("document.getElementById('erreur').getAttribute('aria-modal')"), 'true');
+        await accessible(page, '#erreur', 'dialog', 'Erreur');
+        assert.equal(await page.evaluer("document.getElementById('erreur').getAttribute('aria-describedby')"), 'erreur-message');
         assert.equal(await page.evaluer("document.activeElement.id"), 'erreur-ok');
-        await page.cliquer('#erreur-ok');
+        assert.deepEqual(await page.evaluer(`(() => {
+            const corriger = document.getElementById('joueurs-Corriger');
+            return [...document.querySelectorAll('#joueurs > *, body > *')]
+                .filter((e) => !e.inert && (e === corriger || !e.contains(corriger)))
+                .map((e) => e.id || e.tagName);
+        })()`), ['joueurs-Corriger', 'erreur']);
+        await page.touche('Tab');
+        await page.touche('Tab');
+        assert.equal(await page.evaluer("document.activeElement.id"), 'erreur-ok', 'Tab left the box');
+        await page.evaluer("document.getElementById('joueurs-Corriger').focus()");
+        assert.equal(await page.evaluer("document.activeElement.id"), 'erreur-ok', 'the focus left the box');
+        await page.evaluer("document.getElementById('joueurs-Corriger').click()");
+        assert.equal(await texte(page, '#erreur-message'), 'Aucun numéro sélectionné !');
+        await page.evaluer(`document.querySelector('${celluleDe(8)}').click()`);
+        assert.equal(await texte(page, '#joueurs-grille_jouée'), '', 'a click behind the box picked');
+        await page.touche('Escape');
+        assert.equal(await boiteOuverte(page), false, 'Escape leaves the box open');
+        assert.equal(await page.evaluer("document.activeElement.id"), 'joueurs-Corriger');
+        assert.equal(await page.evaluer("document.querySelectorAll('[inert]').length"), 0);
     },
 
     async tirages(page) {

@@ -122,7 +122,7 @@ void joueurs::Valider_Click()
     const Reponse reponse = jeu.valider(page::valeur(mél));
     if (refuse(reponse))
         return;
-    page::ecrire(page::creer(liste_joueurs, "option"), reponse.ligne);
+    page::ajouter_ligne(liste_joueurs, reponse.ligne);
     mél.set("value", val(""));
     afficher_grille();
     mél.call<void>("focus"); // the next player types at once
@@ -139,7 +139,7 @@ void joueurs::tirage_Click()
     fenetre_gagnants->montrer();
 
     afficher_grille();
-    liste_joueurs.set("textContent", val(""));
+    page::vider_liste(liste_joueurs);
 }
 
 void joueurs::quitter_Click()

@@ -54,7 +54,35 @@ struct BoiteErreur
     val ok = trouver("erreur-ok");
     val retour = val::null(); // where the focus goes when the box closes
     Ecouteur clic{ok, "click", [this](const val &) { boite.call<void>("close"); }};
-    Ecouteur fermeture{boite, "close", [this](const val &) { rendre_focus(retour); }};
+    // Escape closes the box; Tab stays on OK, its only control.
+    Ecouteur touches{boite, "keydown", [this](const val &evenement) {
+                         const std::string touche = evenement["key"].as<std::string>();
+                         if (touche == "Tab") {
+                             evenement.call<void>("preventDefault");
+                         } else if (touche == "Escape") {
+                             evenement.call<void>("preventDefault");
+                             boite.call<void>("close");
+                         }
+                     }};
+    Ecouteur fermeture{boite, "close", [this](const val &) { fermee(); }};
+    // While the box is open, the focus stays in it and no click reaches the page: not the
+    // player's, which the box's style keeps off, nor a screen reader's, which the style does not.
+    Ecouteur focus{document(), "focusin", [this](const val &evenement) {
+                       if (dehors(evenement))
+                           ok.call<void>("focus");
+                   }};
+    Ecouteur clics{document(), "click",
+                   [this](const val &evenement) {
+                       if (!dehors(evenement))
+                           return;
+                       evenement.call<void>("stopPropagation");
+                       evenement.call<void>("preventDefault");
+                   },
+                   true};
+
+    void ouvrir();
+    void fermee();
+    bool dehors(const val &evenement) const; // while open, an event outside the box
 };
 
 } // namespace
@@ -108,6 +136,21 @@ val creer(const val &parent, const char *balise, std::string_view id)
 void ecrire(val element, std::string_view texte)
 {
     element.set("textContent", js(texte));
+}
+
+void ajouter_ligne(const val &liste, std::string_view texte)
+{
+    const val vide = liste.call<val>("querySelector", val("optgroup"));
+    if (!vide.isNull())
+        vide.call<void>("remove");
+    ecrire(creer(liste, "option"), texte);
+}
+
+void vider_liste(val liste)
+{
+    liste.set("textContent", val(""));
+    val groupe = creer(liste, "optgroup");
+    groupe.set("label", val(""));
 }
 
 Ecouteur::Ecouteur(val element_, const char *evenement_, std::function<void(const val &)> rappel,
@@ -203,15 +246,65 @@ void preparer()
     boite_erreur();
 }
 
+// Makes the rest of the page inert behind the open error box, but for the control that has the
+// focus and the elements that hold it: a browser takes inert content out of its accessibility
+// tree, and a screen reader whose place was in it (Orca in Firefox) would move into the box by
+// itself, then find nothing new to say when the focus lands on OK. That control stays, and
+// the box keeps it from the focus and from any click while it is open (BoiteErreur). What was
+// inert before stays so when the box closes.
+EM_JS(void, isoler_page, (), {
+    var boite = document.getElementById("erreur");
+    var garde = document.activeElement;
+    var isoler = function(parent) {
+        for (var element of parent.children) {
+            if (element === boite || element === garde || element.inert)
+                continue;
+            if (element.contains(garde)) {
+                isoler(element);
+            } else {
+                element.inert = true;
+                element.dataset.isole = "";
+            }
+        }
+    };
+    isoler(document.body);
+});
+
+EM_JS(void, liberer_page, (), {
+    for (var element of document.querySelectorAll("[data-isole]")) {
+        element.inert = false;
+        delete element.dataset.isole;
+    }
+});
+
+void BoiteErreur::ouvrir()
+{
+    // Not the browser's modal dialog, which makes the whole page inert at once (see
+    // isoler_page); the box says it is modal, and is, through its own listeners.
+    retour = dernier_controle();
+    isoler_page();
+    boite.call<void>("show");
+}
+
+void BoiteErreur::fermee()
+{
+    liberer_page();
+    rendre_focus(retour);
+}
+
+bool BoiteErreur::dehors(const val &evenement) const
+{
+    return boite["open"].as<bool>() &&
+           !boite.call<bool>("contains", evenement["target"]);
+}
+
 void message_erreur(std::string_view message)
 {
     BoiteErreur &boite = boite_erreur();
     bip();
     ecrire(boite.message, message);
-    if (!boite.boite["open"].as<bool>()) {
-        boite.retour = dernier_controle();
-        boite.boite.call<void>("showModal");
-    }
+    if (!boite.boite["open"].as<bool>())
+        boite.ouvrir();
     boite.ok.call<void>("focus");
 }
 

@@ -37,6 +37,12 @@ val creer(const val &parent, const char *balise, std::string_view id = {});
 // Sets an element's text; the page never reads what it writes as markup.
 void ecrire(val element, std::string_view texte);
 
+// A list box's lines. An empty list box holds one empty, unlabelled group, which shows nothing:
+// a screen reader that reads a list box's first child to count its lines (Orca 43 on the web)
+// would otherwise fail on it and say nothing at all, not even its name.
+void ajouter_ligne(const val &liste, std::string_view texte);
+void vider_liste(val liste);
+
 // An event listener that calls back into C++; removed when destroyed. Calls that arrive after
 // removal, or after the page has ended, reach nothing.
 class Ecouteur
@@ -75,9 +81,9 @@ void preparer();
 // The default beep: a short tone, where the browser can play one. Never fails: where the
 // browser has no sound for the page (no device, or a setting forbids it), it stays silent.
 void bip();
-// Beep, then a modal box titled "Erreur" with the message and one OK button. The page cannot
-// wait for it: the box makes everything else inert until it is closed, and the caller changes
-// nothing after a refusal.
+// Beep, then a modal box titled "Erreur" with the message and one OK button, which has the
+// focus; OK and Escape close it. The page cannot wait for it: the box makes everything else
+// inert until it is closed, and the caller changes nothing after a refusal.
 void message_erreur(std::string_view message);
 // Tells screen readers what an action did, without moving the focus.
 void annoncer(std::string_view texte);

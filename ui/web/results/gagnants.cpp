@@ -45,7 +45,7 @@ void gagnants::afficher_tirage(const std::string &texte_tirage,
 {
     page::ecrire(tirage, texte_tirage);
     for (const auto &ligne : lignes)
-        page::ecrire(page::creer(liste_gagnants, "option"), ligne);
+        page::ajouter_ligne(liste_gagnants, ligne);
     page::annoncer(annonces::tirage(texte_tirage, lignes));
 }
 
