@@ -53,7 +53,8 @@ struct BoiteErreur
     val message = trouver("erreur-message");
     val ok = trouver("erreur-ok");
     val retour = val::null(); // where the focus goes when the box closes
-    Ecouteur clic{ok, "click", [this](const val &) { boite.call<void>("close"); }};
+    bool isolee = false; // open, with the page inert behind it
+    Ecouteur clic{ok, "click", [this](const val &) { fermer(); }};
     // Escape closes the box; Tab stays on OK, its only control.
     Ecouteur touches{boite, "keydown", [this](const val &evenement) {
                          const std::string touche = evenement["key"].as<std::string>();
@@ -61,10 +62,11 @@ struct BoiteErreur
                              evenement.call<void>("preventDefault");
                          } else if (touche == "Escape") {
                              evenement.call<void>("preventDefault");
-                             boite.call<void>("close");
+                             fermer();
                          }
                      }};
-    Ecouteur fermeture{boite, "close", [this](const val &) { fermee(); }};
+    // Closed some other way: the page is given back all the same.
+    Ecouteur fermeture{boite, "close", [this](const val &) { fermer(); }};
     // While the box is open, the focus stays in it and no click reaches the page: not the
     // player's, which the box's style keeps off, nor a screen reader's, which the style does not.
     Ecouteur focus{document(), "focusin", [this](const val &evenement) {
@@ -81,7 +83,7 @@ struct BoiteErreur
                    true};
 
     void ouvrir();
-    void fermee();
+    void fermer();
     bool dehors(const val &evenement) const; // while open, an event outside the box
 };
 
@@ -250,14 +252,16 @@ void preparer()
 // focus and the elements that hold it: a browser takes inert content out of its accessibility
 // tree, and a screen reader whose place was in it (Orca in Firefox) would move into the box by
 // itself, then find nothing new to say when the focus lands on OK. That control stays, and
-// the box keeps it from the focus and from any click while it is open (BoiteErreur). What was
-// inert before stays so when the box closes.
+// the box keeps it from the focus and from any click while it is open (BoiteErreur). The live
+// region stays too: back in the tree, its last words would be said again. What was inert before
+// stays so when the box closes.
 EM_JS(void, isoler_page, (), {
     var boite = document.getElementById("erreur");
     var garde = document.activeElement;
     var isoler = function(parent) {
         for (var element of parent.children) {
-            if (element === boite || element === garde || element.inert)
+            if (element === boite || element === garde || element.inert ||
+                element.hasAttribute("aria-live"))
                 continue;
             if (element.contains(garde)) {
                 isoler(element);
@@ -283,19 +287,27 @@ void BoiteErreur::ouvrir()
     // isoler_page); the box says it is modal, and is, through its own listeners.
     retour = dernier_controle();
     isoler_page();
+    isolee = true;
     boite.call<void>("show");
 }
 
-void BoiteErreur::fermee()
+void BoiteErreur::fermer()
 {
-    liberer_page();
-    rendre_focus(retour);
+    // The focus goes back before the box leaves the page: a screen reader whose place is in the
+    // box would otherwise move out of it by itself, maybe onto that control, and then have
+    // nothing to say when the focus reaches it.
+    if (isolee) {
+        isolee = false;
+        liberer_page();
+        rendre_focus(retour);
+    }
+    if (boite["open"].as<bool>())
+        boite.call<void>("close");
 }
 
 bool BoiteErreur::dehors(const val &evenement) const
 {
-    return boite["open"].as<bool>() &&
-           !boite.call<bool>("contains", evenement["target"]);
+    return isolee && !boite.call<bool>("contains", evenement["target"]);
 }
 
 void message_erreur(std::string_view message)
