@@ -13,17 +13,13 @@ around them may change as Orca's releases reword them: a role word or none, the 
 first thing Orca did not say."""
 import os
 import re
-import subprocess
-import sys
 import time
 
 import pyatspi
 
-JOURNAL = os.environ["ORCA_JOURNAL"]
+from orca_outils import CLIC_ORCA, VERSION, Ecoute, echec, paroles, taper, touches
+
 MEL = "lea@exemple.invalid"
-VERSION = int(re.search(r"(\d+)\.\d+",
-                        subprocess.run(["orca", "--version"], capture_output=True, text=True,
-                                       check=True).stdout).group(1))
 
 
 def texte(motif):
@@ -83,11 +79,6 @@ def selon_orca(motif):
 COCHEE = "checked"
 
 
-def echec(message):
-    print("orca: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
 def jeu_en_vie():
     try:
         os.kill(int(os.environ["MALVORA_PID"]), 0)
@@ -96,76 +87,8 @@ def jeu_en_vie():
     return True
 
 
-def paroles():
-    """Every sentence Orca has spoken so far, in order."""
-    with open(JOURNAL, encoding="utf-8", errors="replace") as journal:
-        return re.findall(r"SPEECH OUTPUT: '(.*?)' ?\{'established'", journal.read())
-
-
-class Ecoute:
-    """What Orca says from now on."""
-
-    def __init__(self, debut=None):
-        self.debut = len(paroles()) if debut is None else debut
-
-    def dit(self):
-        return paroles()[self.debut:]
-
-    def attendre(self, motif, quoi, delai=15.0):
-        """Waits until Orca says a sentence matching `motif` and returns its match."""
-        fin = time.monotonic() + delai
-        while time.monotonic() < fin:
-            if not jeu_en_vie():
-                echec("the game ended while Orca was to say " + quoi)
-            for phrase in self.dit():
-                trouve = re.fullmatch(selon_orca(motif), phrase)
-                if trouve:
-                    return trouve
-            time.sleep(0.1)
-        echec("Orca did not say %s (%r); it said: %r" % (quoi, motif, self.dit()))
-
-
-def appuyer(nom, tenue):
-    """Presses one key, such as "Shift_L+2", as a finger does: the modifiers down, the key held for
-    `tenue` seconds, then everything up in the reverse order."""
-    *modificateurs, touche = nom.split("+")
-    for m in modificateurs:
-        subprocess.run(["xdotool", "keydown", m], check=True)
-    subprocess.run(["xdotool", "keydown", touche], check=True)
-    time.sleep(tenue)
-    subprocess.run(["xdotool", "keyup", touche], check=True)
-    for m in reversed(modificateurs):
-        subprocess.run(["xdotool", "keyup", m], check=True)
-
-
-def touches(*noms):
-    """Presses each key, held for 100 ms, then a pause."""
-    for nom in noms:
-        appuyer(nom, 0.1)
-        time.sleep(0.4)
-
-
-def code_de_touche(nom_xkb):
-    """The keycode of the key that the X server's keymap names `nom_xkb` (such as KPDV)."""
-    carte = subprocess.run(["xkbcomp", "-xkb", os.environ["DISPLAY"], "-"], capture_output=True,
-                           text=True, check=True).stdout
-    return re.search(r"<%s>\s*=\s*(\d+);" % nom_xkb, carte).group(1)
-
-
-# Orca's left click, the keypad's slash, sent by its keycode: given the keysym KP_Divide, xdotool
-# holds Alt with it under newer keymaps (xkeyboard-config 2.48, Debian testing), where the key has a
-# Ctrl+Alt level.
-CLIC_ORCA = code_de_touche("KPDV")
-
-# The keys that type a character on the X server's US keyboard, where it is not the key of the same
-# name: « @ » is Shift with 2, as a finger types it, so that no other modifier is held afterwards.
-TOUCHES_DE = {"@": "Shift_L+2", ".": "period", "-": "minus", "_": "Shift_L+minus"}
-
-
-def taper(texte_tape):
-    for caractere in texte_tape:
-        appuyer(TOUCHES_DE.get(caractere, caractere), 0.05)
-        time.sleep(0.05)
+Ecoute.en_vie = jeu_en_vie
+Ecoute.adapter = selon_orca
 
 
 def dire(motif, quoi, *noms):
