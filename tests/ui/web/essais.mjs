@@ -275,8 +275,9 @@ const CAS = {
         assert.deepEqual(await page.evaluer(ETAT), avant);
         assert.equal(await page.evaluer('document.activeElement.textContent'), '16');
         // The box is a modal dialog, named by its title and described by its message, with the
-        // focus on OK. Behind it the page is inert, but for the control that had the focus; that
-        // one keeps neither the focus nor a click, and OK and Escape give it the focus back.
+        // focus on OK. Behind it the page is inert, but for the control that had the focus and the
+        // live region; that control gets neither the focus nor a click, and OK and Escape give it
+        // the focus back.
         await page.cliquer('#joueurs-Corriger');
         await page.evaluer("document.getElementById('joueurs-Corriger').focus()");
         await page.touche(' ');
@@ -289,7 +290,7 @@ const CAS = {
             return [...document.querySelectorAll('#joueurs > *, body > *')]
                 .filter((e) => !e.inert && (e === corriger || !e.contains(corriger)))
                 .map((e) => e.id || e.tagName);
-        })()`), ['joueurs-Corriger', 'erreur']);
+        })()`), ['joueurs-Corriger', 'erreur', 'annonce']);
         await page.touche('Tab');
         await page.touche('Tab');
         assert.equal(await page.evaluer("document.activeElement.id"), 'erreur-ok', 'Tab left the box');
