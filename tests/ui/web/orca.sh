@@ -38,7 +38,8 @@ profil=$dossier/profil
 mkdir -p "$profil"
 case $moteur in
 firefox)
-    # Nothing fetched in the background and no first-run pages: the page alone, in French.
+    # Nothing fetched in the background and no first-run pages: the page alone, in French. The
+    # slash is Orca's click, not Firefox's quick find.
     cat >"$profil/user.js" <<'FIN'
 user_pref("app.update.enabled", false);
 user_pref("browser.aboutwelcome.enabled", false);
@@ -52,6 +53,7 @@ user_pref("network.connectivity-service.enabled", false);
 user_pref("network.captive-portal-service.enabled", false);
 user_pref("intl.accept_languages", "fr-FR");
 user_pref("accessibility.force_disabled", 0);
+user_pref("accessibility.typeaheadfind.manual", false);
 FIN
     en_fond navigateur env GNOME_ACCESSIBILITY=1 MOZ_CRASHREPORTER_DISABLE=1 \
         firefox-esr --no-remote --profile "$profil" --kiosk "file://$page"

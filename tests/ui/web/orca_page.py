@@ -44,7 +44,7 @@ else:
 
     CHAMP_MEL = r"Adresse mél du joueur ?:(?: entry| text)?\.?"
     BOITE_ERREUR = r"Erreur(?: dialog)?\.?(?: (Saisir le mél du joueur !))?\.?"
-    RESULTATS = r"Malvora(?: dialog)?\.?(?: Résultats du tirage\.?)?"
+    RESULTATS = r"Malvora(?: dialog)?\.?(?: Résultats du tirage\b.*)?"
 
 
 def attendre_silence(duree=3.0, delai=60.0):
@@ -64,7 +64,10 @@ def attendre_silence(duree=3.0, delai=60.0):
 def liste(ecoute, nom, lignes):
     """Waits until Orca says the list box `nom` and what it holds: its number of lines, or that it
     is a list box when it has none. Orca says the name and the rest in one sentence or two."""
-    compte = r"(?:[Ll]ist with %d items?|list box)" % lignes if lignes else r"list box"
+    if lignes:
+        compte = r"(?:[Ll]ist with %d items?|list box)" % lignes
+    else:
+        compte = r"list box" if VERSION == 43 else r"(?:[Ll]ist box|[Ll]ist)"
     ecoute.attendre(texte(nom) + r"(?: %s)?\.?" % compte, "the list « %s »" % nom)
     ecoute.attendre(r"(?:%s )?%s\.?" % (texte(nom), compte), "what « %s » holds" % nom)
 
