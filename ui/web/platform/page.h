@@ -37,8 +37,8 @@ val creer(const val &parent, const char *balise, std::string_view id = {});
 // Sets an element's text; the page never reads what it writes as markup.
 void ecrire(val element, std::string_view texte);
 
-// A list box's lines. An empty list box holds one empty, unlabelled group of no height, which
-// shows nothing and which screen readers do not count as a line: a screen reader that reads a
+// A list box's lines. An empty list box holds one empty, unlabelled group, placed where nothing
+// shows it, which screen readers do not count as a line: a screen reader that reads a
 // list box's first child to count its lines (Orca 43 on the web) would otherwise fail on it and
 // say nothing at all, not even its name.
 void ajouter_ligne(const val &liste, std::string_view texte);
