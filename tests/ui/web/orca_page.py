@@ -142,8 +142,8 @@ def fenetre_resultats():
 # The page focuses the address field; Orca may say so before this script listens, with or without
 # its label, and may start reading the page aloud. Tab and Shift+Tab put Orca on the field again,
 # in focus mode.
-Ecoute(0).attendre(r"(?:Adresse mél du joueur ?: ?)?(?:entry|text)\.?", "the address field at start",
-                   delai=60)
+Ecoute(0).attendre(r"(?:Adresse mél du joueur ?: ?)?(?:entry|text)\.?|Focus mode",
+                   "the address field at start", delai=60)
 attendre_silence()
 dire(r"Choix des numéros :|table with 5 rows 10 columns\.?|" + case(0, False), "the grid", "Tab")
 dire(CHAMP_MEL, "the address field", "Shift_L+Tab")
