@@ -15,7 +15,7 @@ import time
 
 import pyatspi
 
-from orca_outils import CLIC_ORCA, VERSION, Ecoute, echec, paroles, taper, touches
+from orca_outils import VERSION, Ecoute, choisir_sept, dire, echec, paroles, taper, touches
 
 MEL = "lea@exemple.invalid"
 MOTEUR = os.environ["MOTEUR"]
@@ -83,13 +83,6 @@ def navigateur_en_vie():
 Ecoute.en_vie = navigateur_en_vie
 
 
-def dire(motif, quoi, *noms, delai=15.0):
-    """Presses the keys and waits until Orca says `motif`."""
-    ecoute = Ecoute()
-    touches(*noms)
-    return ecoute.attendre(motif, quoi, delai)
-
-
 def chercher(racine, accepte, profondeur=30):
     """The first object below `racine`, depth first, that `accepte` takes."""
     if racine is None or profondeur < 0:
@@ -153,14 +146,8 @@ taper(MEL)
 # The grid, then seven numbers reached with the arrows and picked with Orca's left click: each
 # cell is said not picked on the way, then picked, then the number and the grid so far.
 dire(r"Choix des numéros :|table with 5 rows 10 columns\.?", "the grid", "Tab")
-grille = ""
-for n in range(1, 8):
-    dire(case(n, False), "%d as not picked" % n, "Right")
-    ecoute = Ecoute()
-    touches(CLIC_ORCA)
-    grille += ("- %d" if n == 7 else "%d ") % n
-    ecoute.attendre(r"checked\.?", "%d now picked" % n)
-    ecoute.attendre(texte("%d. Grille : %s" % (n, grille.rstrip())) + r" ?\.?", "the pick of %d" % n)
+grille = choisir_sept(case, r"checked\.?", lambda n, grille: texte(
+    "%d. Grille : %s" % (n, grille.rstrip())) + r" ?\.?")
 
 # Valider registers the player and says the new line; the focus goes back to the address.
 dire(bouton("Corriger"), "Corriger", "Tab")

@@ -17,7 +17,7 @@ import time
 
 import pyatspi
 
-from orca_outils import CLIC_ORCA, VERSION, Ecoute, echec, paroles, taper, touches
+from orca_outils import VERSION, Ecoute, choisir_sept, dire, echec, paroles, taper, touches
 
 MEL = "lea@exemple.invalid"
 
@@ -91,13 +91,6 @@ Ecoute.en_vie = jeu_en_vie
 Ecoute.adapter = selon_orca
 
 
-def dire(motif, quoi, *noms):
-    """Presses the keys and waits until Orca says `motif`."""
-    ecoute = Ecoute()
-    touches(*noms)
-    return ecoute.attendre(motif, quoi)
-
-
 def chercher(racine, role, nom=None, profondeur=8):
     if racine is None or profondeur < 0:
         return None
@@ -160,15 +153,8 @@ taper(MEL)
 # The grid, then seven numbers reached with the arrows and picked with Orca's left click: each
 # cell is said not picked on the way, then picked, then the number and the grid so far.
 dire(r"Choix des numéros :|table with 5 rows 10 columns\.?", "the grid", "Tab")
-grille = ""
-for n in range(1, 8):
-    dire(case(n, False), "%d as not picked" % n, "Right")
-    ecoute = Ecoute()
-    touches(CLIC_ORCA)
-    grille += ("- %d" if n == 7 else "%d ") % n
-    ecoute.attendre(COCHEE, "%d now picked" % n)
-    ecoute.attendre(dit_par_le_jeu(texte("%d. Grille : %s" % (n, grille)) + r"\.?"),
-                    "the pick of %d" % n)
+grille = choisir_sept(case, COCHEE, lambda n, grille: dit_par_le_jeu(
+    texte("%d. Grille : %s" % (n, grille)) + r"\.?"))
 
 # A picked cell and an unpicked one are spoken apart, each once, and never as selected or not.
 ecoute = Ecoute()

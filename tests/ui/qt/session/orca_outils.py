@@ -101,3 +101,25 @@ def taper(texte_tape):
     for caractere in texte_tape:
         appuyer(TOUCHES_DE.get(caractere, caractere), 0.05)
         time.sleep(0.05)
+
+
+def dire(motif, quoi, *noms, delai=15.0):
+    """Presses the keys and waits until Orca says `motif`."""
+    ecoute = Ecoute()
+    touches(*noms)
+    return ecoute.attendre(motif, quoi, delai)
+
+
+def choisir_sept(case, cochee, choix):
+    """Picks 1 to 7 in a grid that has the focus on 0, reached with the arrows and picked with
+    Orca's left click: each cell said not picked on the way (`case(n, False)`), then picked
+    (`cochee`), then what the game tells of the pick (`choix(n, grille)`). Returns the grid."""
+    grille = ""
+    for n in range(1, 8):
+        dire(case(n, False), "%d as not picked" % n, "Right")
+        ecoute = Ecoute()
+        touches(CLIC_ORCA)
+        grille += ("- %d" if n == 7 else "%d ") % n
+        ecoute.attendre(cochee, "%d now picked" % n)
+        ecoute.attendre(choix(n, grille), "the pick of %d" % n)
+    return grille
