@@ -7,6 +7,8 @@
 
 dossier=$(mktemp -d "${TMPDIR:-/tmp}/malvora-session.XXXXXX")
 chmod 700 "$dossier"
+# The test scripts import each other; their compiled forms stay out of the sources.
+export PYTHONDONTWRITEBYTECODE=1
 pids=()   # background processes, taken down at the end, the last started first
 noms=()   # what each is, for the report
 etape="setting up"
