@@ -158,7 +158,9 @@ void gagnants(std::ostream &o)
 }
 
 // What every window shares: the error box, "Erreur", its message and OK, and the region that
-// tells screen readers what an action did.
+// tells screen readers what an action did. The region is a plain live section, not a status:
+// Orca drops an insertion that follows another from the same page within 100 ms (the text under
+// the grid changes with each pick), unless it comes from a section that is live.
 void communs(std::ostream &o)
 {
     o << "<dialog id=\"erreur\" aria-modal=\"true\" aria-labelledby=\"erreur-titre\" "
@@ -167,7 +169,7 @@ void communs(std::ostream &o)
     element(o, "p", "erreur-message", "", "");
     element(o, "button", "erreur-ok", " type=\"button\"", "OK");
     o << "</dialog>\n";
-    element(o, "div", "annonce", " role=\"status\" aria-live=\"polite\" aria-atomic=\"true\"", "");
+    element(o, "div", "annonce", " aria-live=\"polite\" aria-atomic=\"true\"", "");
 }
 
 // ---- styles ------------------------------------------------------------------------------

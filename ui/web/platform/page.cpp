@@ -324,8 +324,10 @@ void annoncer(std::string_view texte)
 {
     val &region = region_annonces();
     // A new paragraph each time: the same words twice are still an addition that readers speak.
-    region.set("textContent", val(""));
-    ecrire(creer(region, "p"), texte);
+    // Written before it joins the region, so that the region changes once.
+    val paragraphe = document().call<val>("createElement", val("p"));
+    ecrire(paragraphe, texte);
+    region.call<void>("replaceChildren", paragraphe);
 }
 
 EMSCRIPTEN_BINDINGS(page)
