@@ -132,11 +132,30 @@ def fenetre_resultats():
     echec("the results window is not in the accessibility tree")
 
 
-# The page focuses the address field; Orca may say so before this script listens, with or without
-# its label, and may start reading the page aloud. Tab and Shift+Tab put Orca on the field again,
-# in focus mode.
-Ecoute(0).attendre(r"(?:Adresse mél du joueur ?: ?)?(?:entry|text)\.?|Focus mode",
-                   "the address field at start", delai=60)
+def champ_au_depart(delai=60.0):
+    """Waits until the program has started: the address field has the focus, as the accessibility
+    tree says. Orca may or may not say it: with Orca 48, Chromium's focus on the page, when Orca
+    handles it after the program has focused the field, puts Orca on the field without a word."""
+    fin = time.monotonic() + delai
+    while time.monotonic() < fin:
+        if not navigateur_en_vie():
+            echec("the browser ended before the page started")
+        for application in pyatspi.Registry.getDesktop(0):
+            try:
+                if application is not None and chercher(application, lambda o: (
+                        o.getRole() == pyatspi.ROLE_ENTRY
+                        and o.name.startswith("Adresse mél du joueur")
+                        and o.getState().contains(pyatspi.STATE_FOCUSED))):
+                    return
+            except Exception:  # an object that went away while the page loads
+                pass
+        time.sleep(0.5)
+    echec("the address field never had the focus")
+
+
+# Once the page has started and Orca has said what it says of it, Tab and Shift+Tab put Orca on
+# the address field, in focus mode.
+champ_au_depart()
 attendre_silence()
 dire(r"Choix des numéros :|table with 5 rows 10 columns\.?|" + case(0, False), "the grid", "Tab")
 dire(CHAMP_MEL, "the address field", "Shift_L+Tab")
