@@ -120,6 +120,9 @@ class PagePuppeteer extends Page {
     }
 }
 
+// Chromium's features for the address bar's suggestion popup built as a web page.
+const POPUP_OMNIBOX = 'WebUIOmniboxPopup,WebUIOmniboxAimPopup,WebUIOmniboxFullPopup';
+
 async function lancerPuppeteer(moteur, dossier) {
     // From the build tree, where the lockfile's versions were installed (MALVORA_MODULES).
     const exiger = createRequire(path.join(process.env.MALVORA_MODULES ?? '.', 'essais.js'));
@@ -132,9 +135,11 @@ async function lancerPuppeteer(moteur, dossier) {
                   browser: 'chrome',
                   executablePath: '/usr/bin/chromium',
                   userDataDir: profil,
+                  // Each new window would also load the address bar's suggestion popup, a web
+                  // page of its own, in another process, while the page under test loads.
                   args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
                          '--disable-component-update', '--disable-sync', '--no-first-run',
-                         '--disable-features=Translate,MediaRouter', '--lang=fr-FR'],
+                         `--disable-features=Translate,MediaRouter,${POPUP_OMNIBOX}`, '--lang=fr-FR'],
               }
             : {
                   browser: 'firefox',
