@@ -117,8 +117,11 @@ void joueurs(std::ostream &o)
     o << "<main id=\"joueurs\" class=\"fenetre\">\n";
     element(o, "label", i(j::Label1), " class=\"etiquette\" for=\"" + html(i(j::mél)) + '"',
             j::Label1.texte);
+    // The address field has the focus from the first frame, before the program starts: a
+    // player may type at once, and a screen reader finds the focus there when it takes up the
+    // page (Orca 48 in Chromium says nothing of a field focused by a script while it does).
     element(o, "input", i(j::mél),
-            " type=\"text\" autocomplete=\"off\" spellcheck=\"false\" maxlength=\"" +
+            " type=\"text\" autofocus autocomplete=\"off\" spellcheck=\"false\" maxlength=\"" +
                 std::to_string(j::longueur_mél) + '"',
             "");
     grille(o);

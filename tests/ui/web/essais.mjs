@@ -583,12 +583,16 @@ const CAS = {
         await places(page, PLACES, '#joueurs');
         assert.equal(await texte(page, '#joueurs-tirage'), 'TIRAGE AU SORT');
         assert.equal(await page.evaluer("document.querySelectorAll('#joueurs-numéros [role=checkbox]').length"), 50);
+        assert.equal(await page.evaluer('document.activeElement.id'), 'joueurs-mél', 'the address field focused as built');
         await page.taper('#joueurs-mél', 'anne');
         await cliquerNumeros(page, [7, 8]);
+        // Where the player has gone meanwhile, the program's start leaves the focus.
+        await page.evaluer("document.getElementById('joueurs-Valider').focus()");
         await page.evaluer('window.laisserPartir()');
         await page.attendre(PRET, 'the program');
         await page.attendre("document.getElementById('joueurs-grille_jouée').textContent === '7 8 '", 'the clicks kept');
         assert.deepEqual(await page.evaluer(ETAT), { mel: 'anne', grille: '7 8 ', joueurs: [], cochees: ['7', '8'] });
+        assert.equal(await page.evaluer('document.activeElement.id'), 'joueurs-Valider', 'the focus taken back');
     },
 
     async sansScript(page) {

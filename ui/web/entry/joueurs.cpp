@@ -50,9 +50,9 @@ joueurs::joueurs(Generateur generateur, void (*terminer_)())
     clic(quitter, &joueurs::quitter_Click);
 
     Form_Load();
-    // The address field has the focus at start, unless the player has already gone elsewhere
-    // while the program was starting.
-    if (page::dernier_controle().isNull())
+    // The address field has the focus at start, as the page was built. Where the browser gave
+    // it none, the program does, unless the player has already gone elsewhere.
+    if (!page::focus_pose())
         mél.call<void>("focus");
 }
 

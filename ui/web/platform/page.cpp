@@ -193,6 +193,13 @@ val dernier_controle()
     return dernier();
 }
 
+bool focus_pose()
+{
+    const val actif = document()["activeElement"];
+    return !dernier().isNull() ||
+           (!actif.isNull() && !actif.strictlyEquals(document()["body"]));
+}
+
 void rendre_focus(const val &controle)
 {
     if (!controle.isNull() && controle["isConnected"].as<bool>())

@@ -70,6 +70,8 @@ private:
 void suivre(const val &fenetre, std::vector<std::unique_ptr<Ecouteur>> &ecouteurs);
 // That control, or null before the player was on any.
 val dernier_controle();
+// Whether something in the page has the focus already, or the player was on a control.
+bool focus_pose();
 // Puts the focus on `controle`, where it still is in the page: when the error box or another
 // window closes, as the desktop gives the focus back to the window's focused control. Read the
 // control before closing: a closing dialog moves the focus itself.
