@@ -16,7 +16,7 @@ for echelle in 1 1.5 2; do
     dossier=docs
     [ "$echelle" = 1 ] || dossier=docs/echelle-$echelle
     mkdir -p "$dossier"
-    xvfb-run -a -s '-screen 0 1920x1080x24 -dpi 96' \
+    xvfb-run -a -s '-screen 0 1920x1080x24 -dpi 96 -nolisten local' \
         env QT_SCALE_FACTOR="$echelle" "$build/tools/captures" "$dossier"
 done
 

@@ -13,5 +13,5 @@ chmod 700 "$ici/captures/run"
 env MALVORA_MODULES="$ici/npm/node_modules" HOME="$ici/captures" TMPDIR="$ici/captures/tmp" \
     XDG_RUNTIME_DIR="$ici/captures/run" XDG_CACHE_HOME="$ici/captures/cache" \
     XDG_CONFIG_HOME="$ici/captures/config" XDG_DATA_HOME="$ici/captures/data" \
-    xvfb-run -a -s '-screen 0 1024x768x24 -dpi 96' \
+    xvfb-run -a -s '-screen 0 1024x768x24 -dpi 96 -nolisten local' \
     node tools/captures_web.mjs build/web/malvora.html "$ici/captures" docs/web "$@"

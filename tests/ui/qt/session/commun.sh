@@ -91,11 +91,15 @@ unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 # window's properties and refusing whoever connects meanwhile ("could not connect to display").
 # The check below leaves at once, and so does the accessibility bus's launcher once it has put
 # the bus's address on the root window.
+# -nolisten local: no socket in the abstract namespace, which every mount namespace shares, where
+# the X server of a test run in another root (.ci/debian) on the same display number would take
+# this one's clients; the socket in /tmp/.X11-unix stays, each root having its own.
 demarrer_xvfb() {
     etape="starting Xvfb"
     local fd numero
     exec {fd}<> <(:)
-    en_fond xvfb Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp -noreset
+    en_fond xvfb Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp -nolisten local \
+        -noreset
     if ! read -r -t 20 -u "$fd" numero; then
         echo "Xvfb gave no display number within 20 s" >&2
         return 1
