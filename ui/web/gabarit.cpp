@@ -142,11 +142,12 @@ void joueurs(std::ostream &o)
 }
 
 // The results window, closed until the first draw shows it. Its texts in the order they show,
-// top to bottom, as a screen reader reads them.
+// top to bottom, as a screen reader reads them. The window itself is no Tab stop, as on the
+// desktop: Firefox makes a dialog one, where a screen reader then reads it whole.
 void gagnants(std::ostream &o)
 {
     const auto i = [](const Controle &c) { return id("gagnants", c); };
-    o << "<dialog id=\"gagnants\" aria-labelledby=\"gagnants-titre\" "
+    o << "<dialog id=\"gagnants\" tabindex=\"-1\" aria-labelledby=\"gagnants-titre\" "
          "aria-describedby=\"gagnants-description\">\n";
     element(o, "div", "gagnants-titre", "", conception::titre);
     element(o, "p", "gagnants-description", "", annonces::description_resultats);

@@ -352,6 +352,15 @@ const CAS = {
         // Pressed again while the results show: updated in place.
         await page.cliquer('#joueurs-tirage');
         assert.equal(await page.evaluer("document.querySelectorAll('#gagnants').length"), 1);
+        // The window itself is no stop for Tab, as on the desktop: from its list, Shift+Tab goes
+        // back to the entry window's last control, and Tab comes to the list, then to Retour.
+        assert.equal(await page.evaluer('document.activeElement.id'), 'gagnants-gagnants');
+        const parcours = [];
+        for (const touche of ['Shift+Tab', 'Tab', 'Tab']) {
+            await page.touche(touche);
+            parcours.push(await page.evaluer('document.activeElement.id'));
+        }
+        assert.deepEqual(parcours, ['joueurs-quitter', 'gagnants-gagnants', 'gagnants-retour']);
     },
 
     async centJoueurs(page) {

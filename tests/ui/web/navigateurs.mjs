@@ -206,7 +206,8 @@ class PageWebDriver extends Page {
     async touche(nom) {
         const codes = { Enter: '\uE007', Escape: '\uE00C', Tab: '\uE004', ' ': ' ', Home: '\uE011',
                         End: '\uE010', ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014',
-                        ArrowDown: '\uE015', Control: '\uE009', Alt: '\uE00A', Meta: '\uE03D' };
+                        ArrowDown: '\uE015', Shift: '\uE008', Control: '\uE009', Alt: '\uE00A',
+                        Meta: '\uE03D' };
         const touches = nom.split('+').map((t) => codes[t]);
         await this.appeler('POST', '/actions', {
             actions: [{ type: 'key', id: 'clavier', actions: [
