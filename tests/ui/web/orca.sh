@@ -61,6 +61,7 @@ FIN
 chromium)
     # No offer to translate the page, which would take the focus, and no address bar's suggestion
     # popup loaded as a page of its own beside it.
+    popup_omnibox=WebUIOmniboxPopup,WebUIOmniboxAimPopup,WebUIOmniboxFullPopup
     mkdir -p "$profil/Default"
     echo '{"translate": {"enabled": false}}' >"$profil/Default/Preferences"
     # As root Chromium runs only without its sandbox; --test-type keeps the bar that warns of it
@@ -68,8 +69,7 @@ chromium)
     en_fond navigateur chromium --no-sandbox --test-type --force-renderer-accessibility \
         --user-data-dir="$profil" --no-first-run --no-default-browser-check --disable-gpu \
         --disable-background-networking --disable-component-update --disable-sync \
-        --disable-features=Translate,MediaRouter,WebUIOmniboxPopup,WebUIOmniboxAimPopup,WebUIOmniboxFullPopup \
-        --lang=fr-FR --password-store=basic \
+        --disable-features="Translate,MediaRouter,$popup_omnibox" --lang=fr-FR --password-store=basic \
         --kiosk "file://$page"
     ;;
 *)

@@ -120,35 +120,42 @@ def textes(objet):
     return resultat
 
 
-def fenetre_resultats():
-    """The results window in the browser's accessibility tree."""
+def dans_le_bureau(accepte):
+    """The first object, in any application on the accessibility bus, that `accepte` takes; None
+    where there is none. An object that goes away meanwhile, as a page loads, is passed over."""
     for application in pyatspi.Registry.getDesktop(0):
         if application is None:
             continue
-        trouve = chercher(application, lambda o: o.getRole() == pyatspi.ROLE_DIALOG
-                          and o.name == "Malvora" and o.description == "Résultats du tirage")
+        try:
+            trouve = chercher(application, accepte)
+        except Exception:
+            continue
         if trouve is not None:
             return trouve
-    echec("the results window is not in the accessibility tree")
+    return None
+
+
+def fenetre_resultats():
+    """The results window in the browser's accessibility tree."""
+    trouve = dans_le_bureau(lambda o: o.getRole() == pyatspi.ROLE_DIALOG
+                            and o.name == "Malvora" and o.description == "Résultats du tirage")
+    if trouve is None:
+        echec("the results window is not in the accessibility tree")
+    return trouve
 
 
 def champ_au_depart(delai=60.0):
     """Waits until the program has started: the address field has the focus, as the accessibility
     tree says. Orca may or may not say it: with Orca 48, Chromium's focus on the page, when Orca
-    handles it after the program has focused the field, puts Orca on the field without a word."""
+    handles it after a script has focused the field, puts Orca on the field without a word."""
     fin = time.monotonic() + delai
     while time.monotonic() < fin:
         if not navigateur_en_vie():
             echec("the browser ended before the page started")
-        for application in pyatspi.Registry.getDesktop(0):
-            try:
-                if application is not None and chercher(application, lambda o: (
-                        o.getRole() == pyatspi.ROLE_ENTRY
-                        and o.name.startswith("Adresse mél du joueur")
-                        and o.getState().contains(pyatspi.STATE_FOCUSED))):
-                    return
-            except Exception:  # an object that went away while the page loads
-                pass
+        if dans_le_bureau(lambda o: o.getRole() == pyatspi.ROLE_ENTRY
+                          and o.name.startswith("Adresse mél du joueur")
+                          and o.getState().contains(pyatspi.STATE_FOCUSED)) is not None:
+            return
         time.sleep(0.5)
     echec("the address field never had the focus")
 
