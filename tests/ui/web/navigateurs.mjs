@@ -226,6 +226,9 @@ class PageWebDriver extends Page {
         return r === role && n === nom ? true : `${r} « ${n} »`;
     }
     async capture() {
+        // WebKitWebDriver takes the last frame drawn, which may come before the last change: the
+        // page first draws two more.
+        await this.evaluer('new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true))))');
         return Buffer.from(await this.appeler('GET', '/screenshot'), 'base64');
     }
     async toucher(selecteur) {
