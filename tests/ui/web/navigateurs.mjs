@@ -123,6 +123,11 @@ class PagePuppeteer extends Page {
 // Chromium's features for the address bar's suggestion popup built as a web page.
 const POPUP_OMNIBOX = 'WebUIOmniboxPopup,WebUIOmniboxAimPopup,WebUIOmniboxFullPopup';
 
+// The browser's environment: its caches inside `dossier` too. Mesa, which draws for WebKit and
+// Firefox, finds the home folder from the password database where no cache folder is given, and
+// would fill the user's own.
+const environnement = (dossier) => ({ ...process.env, XDG_CACHE_HOME: path.join(dossier, 'cache') });
+
 async function lancerPuppeteer(moteur, dossier) {
     // From the build tree, where the lockfile's versions were installed (MALVORA_MODULES).
     const exiger = createRequire(path.join(process.env.MALVORA_MODULES ?? '.', 'essais.js'));
@@ -156,7 +161,7 @@ async function lancerPuppeteer(moteur, dossier) {
                       'intl.accept_languages': 'fr-FR',
                   },
               };
-    const navigateur = await puppeteer.launch({ headless: true, ...options });
+    const navigateur = await puppeteer.launch({ headless: true, env: environnement(dossier), ...options });
     return {
         version: await navigateur.version(),
         async page({ largeur = 800, hauteur = 600 } = {}) {
@@ -277,7 +282,8 @@ async function portLibre() {
 
 async function lancerWebKit(dossier) {
     const port = await portLibre();
-    const pilote = spawn('WebKitWebDriver', [`--port=${port}`], { stdio: ['ignore', 'pipe', 'pipe'] });
+    const pilote = spawn('WebKitWebDriver', [`--port=${port}`],
+                         { stdio: ['ignore', 'pipe', 'pipe'], env: environnement(dossier) });
     let journal = '';
     pilote.stdout.on('data', (d) => (journal += d));
     pilote.stderr.on('data', (d) => (journal += d));
