@@ -44,8 +44,9 @@ const css = ecrit('css') + remplir(lire(style), { ...mesures, '@ETROITES@': ecri
 // The program starts after the first frame, the windows being drawn already. Until it listens,
 // the clicks on the windows' buttons and cells are kept, then replayed in order; where it cannot
 // start (no WebAssembly, or a browser that refuses it), the page says so in words.
-// The WebAssembly is handed over in memory: the program then asks for no file. A plain loop
-// decodes it: Uint8Array.from with a mapping function takes ten times as long.
+// The WebAssembly is handed over in memory: the program then asks for no file. The browser's own
+// base64 decoder reads it where there is one (a few milliseconds sooner than the loop); elsewhere
+// a plain loop does: Uint8Array.from with a mapping function takes ten times as long.
 const script = `(function () {
 var enAttente = [];
 function retenir(e) {
@@ -63,9 +64,14 @@ function demarrer(Module) {
 ${lire(moteur)}
 }
 requestAnimationFrame(function () { setTimeout(function () {
-    var texte = atob("${readFileSync(wasm).toString('base64')}");
-    var octets = new Uint8Array(texte.length);
-    for (var i = 0; i < texte.length; ++i) octets[i] = texte.charCodeAt(i);
+    var base64 = "${readFileSync(wasm).toString('base64')}", octets;
+    if (typeof Uint8Array.fromBase64 === 'function') {
+        octets = Uint8Array.fromBase64(base64);
+    } else {
+        var texte = atob(base64);
+        octets = new Uint8Array(texte.length);
+        for (var i = 0; i < texte.length; ++i) octets[i] = texte.charCodeAt(i);
+    }
     var Module = { wasmBinary: octets, onAbort: arreter };
     Module.postRun = [function () {
         Module.onAbort = null;

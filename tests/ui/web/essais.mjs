@@ -574,8 +574,10 @@ const CAS = {
 
     async avantLeProgramme(page) {
         // The program held back: the windows show as built, and what the player does meanwhile
-        // is done once it starts.
+        // is done once it starts. Without the browser's own base64 decoder, as in browsers older
+        // than these, the page decodes the program itself.
         const retenu = await page.avantLaPage(`(() => {
+            delete Uint8Array.fromBase64;
             const vrai = WebAssembly.instantiate;
             let partir;
             const depart = new Promise((r) => { partir = r; });
