@@ -8,7 +8,9 @@
 // Usage: demarrage_bench [--benchmark_min_time=SECONDS]; the probes sit next to it. The platform
 // (offscreen, xcb under Xvfb) is the caller's QT_QPA_PLATFORM.
 // The native Windows probes run under Wine instead when MALVORA_SONDES names their folder and
-// MALVORA_LANCEUR the program that starts them (cmake/wine/lancer, with WINEPREFIX set).
+// MALVORA_LANCEUR the program that starts them (cmake/wine/lancer, with WINEPREFIX set). Alone,
+// MALVORA_LANCEUR starts the Linux probes of another architecture (qemu-user's emulator); their
+// instructions are then not counted, callgrind reading only the build machine's own programs.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -27,7 +29,7 @@ namespace {
 
 std::filesystem::path dossier;
 std::string lanceur; // empty: the probes start by themselves
-std::string suffixe; // ".exe" for the Windows probes
+bool windows = false; // the Windows probes, sonde_win32_*.exe
 
 struct Mesure
 {
@@ -37,7 +39,7 @@ struct Mesure
 
 Mesure lancer(const std::string &sonde)
 {
-    const std::string chemin = (dossier / (sonde + suffixe)).string();
+    const std::string chemin = (dossier / (windows ? sonde + ".exe" : sonde)).string();
     const auto debut = std::chrono::steady_clock::now();
     const pid_t enfant = fork();
     if (enfant == 0) {
@@ -68,8 +70,8 @@ void BM_DemarrageContrePlancher(benchmark::State &state)
 {
     std::vector<double> temps_jeu, temps_nu, memoire_jeu, memoire_nu;
     for (auto _ : state) {
-        const Mesure nu = lancer(lanceur.empty() ? "sonde_nue" : "sonde_win32_nue");
-        const Mesure jeu = lancer(lanceur.empty() ? "sonde_joueurs" : "sonde_win32_joueurs");
+        const Mesure nu = lancer(windows ? "sonde_win32_nue" : "sonde_nue");
+        const Mesure jeu = lancer(windows ? "sonde_win32_joueurs" : "sonde_joueurs");
         if (nu.secondes < 0 || jeu.secondes < 0) {
             state.SkipWithError("a probe failed to start (is there a display?)");
             return;
@@ -136,11 +138,14 @@ void BM_InstructionsContrePlancher(benchmark::State &state)
 int main(int argc, char *argv[])
 {
     dossier = std::filesystem::canonical("/proc/self/exe").parent_path();
+    const char *programme = std::getenv("MALVORA_LANCEUR");
+    if (programme && *programme)
+        lanceur = std::filesystem::absolute(programme).string();
     if (const char *sondes = std::getenv("MALVORA_SONDES"); sondes && *sondes) {
         dossier = std::filesystem::absolute(sondes);
-        const char *programme = std::getenv("MALVORA_LANCEUR");
-        lanceur = programme ? std::filesystem::absolute(programme).string() : "wine";
-        suffixe = ".exe";
+        windows = true;
+        if (lanceur.empty())
+            lanceur = "wine";
     }
     if (lanceur.empty())
         benchmark::RegisterBenchmark("BM_InstructionsContrePlancher", BM_InstructionsContrePlancher)

@@ -5,7 +5,9 @@
 # metadata: none but the ones given to the build. Configures the sources twice in a scratch folder,
 # with MALVORA_PAGE, MALVORA_CAPTURES and MALVORA_CONTACT unset, then set, and reads what came out;
 # the metadata is validated both ways where appstreamcli is installed.
-#   cmake -DSOURCE=<sources> -DSCRATCH=<folder> -P adresses.cmake
+#   cmake -DSOURCE=<sources> -DSCRATCH=<folder> [-DCHAINE=<toolchain file>] -P adresses.cmake
+# CHAINE, the toolchain file of the build under test, configures the scratch trees for the same
+# target.
 cmake_minimum_required(VERSION 3.25)
 
 set(page "https://page.malvora.invalid/jeu?langue=fr&x=1")
@@ -40,9 +42,12 @@ foreach(cas IN ITEMS sans avec)
     set(arbre "${SCRATCH}/${cas}")
     file(REMOVE_RECURSE "${arbre}")
     set(options "")
+    if(CHAINE)
+        list(APPEND options -DCMAKE_TOOLCHAIN_FILE=${CHAINE})
+    endif()
     if(cas STREQUAL avec)
-        set(options -DMALVORA_PAGE=${page} -DMALVORA_CAPTURES=${captures}
-                    -DMALVORA_CONTACT=${contact})
+        list(APPEND options -DMALVORA_PAGE=${page} -DMALVORA_CAPTURES=${captures}
+                            -DMALVORA_CONTACT=${contact})
     endif()
     execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${arbre} -G Ninja
                             -DBUILD_TESTING=OFF ${options}

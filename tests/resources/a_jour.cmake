@@ -3,10 +3,12 @@
 
 # Fails when a committed picture under resources/ differs from what the generator draws now, or
 # when the generator draws one that is not committed.
-# Expects OUTIL (the generator), SOURCE (resources/) and DESTINATION (a scratch folder).
+# Expects OUTIL (the generator), SOURCE (resources/) and DESTINATION (a scratch folder); EMULATEUR,
+# where the generator was built for another architecture, the program that runs it (qemu-user), so
+# that the pictures are checked as that architecture draws them.
 file(REMOVE_RECURSE "${DESTINATION}")
 file(MAKE_DIRECTORY "${DESTINATION}")
-execute_process(COMMAND "${OUTIL}" "${DESTINATION}" RESULT_VARIABLE resultat)
+execute_process(COMMAND ${EMULATEUR} "${OUTIL}" "${DESTINATION}" RESULT_VARIABLE resultat)
 if(NOT resultat EQUAL 0)
     message(FATAL_ERROR "the generator failed: ${resultat}")
 endif()

@@ -9,6 +9,9 @@ dossier=$(mktemp -d "${TMPDIR:-/tmp}/malvora-session.XXXXXX")
 chmod 700 "$dossier"
 # The test scripts import each other; their compiled forms stay out of the sources.
 export PYTHONDONTWRITEBYTECODE=1
+# A program built for another architecture runs under the emulator that CTest names in
+# MALVORA_EMULATEUR (qemu-user); the build machine's own run as they are.
+cible=(${MALVORA_EMULATEUR:+"$MALVORA_EMULATEUR"})
 pids=()   # background processes, taken down at the end, the last started first
 noms=()   # what each is, for the report
 etape="setting up"

@@ -26,7 +26,7 @@ done
 en_fond atspi /usr/libexec/at-spi-bus-launcher --launch-immediately
 
 etape="reading and playing the game (lecteur.py)"
-en_fond jeu env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$malvora"
+en_fond jeu env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "${cible[@]}" "$malvora"
 jeu=${pids[-1]}
 
 # Debian's Python, which has pyatspi, whatever else comes first on the path.

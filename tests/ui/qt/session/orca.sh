@@ -17,6 +17,6 @@ ici=$(cd "$(dirname "$0")" && pwd)
 . "$ici/orca_commun.sh"
 
 etape="playing the game with Orca (orca.py)"
-en_fond jeu env QT_QPA_PLATFORM=xcb "$malvora"
+en_fond jeu env QT_QPA_PLATFORM=xcb "${cible[@]}" "$malvora"
 MALVORA_PID=${pids[-1]} ORCA_JOURNAL=$journal /usr/bin/python3 "$ici/orca.py"
 etape="taking the session down"

@@ -51,7 +51,7 @@ ids_wayland() {
 }
 
 etape="playing the windows (session_tests)"
-"$tests"
+"${cible[@]}" "$tests"
 if [ "$mode" = wayland ]; then
     avant=$(ids_wayland)
     [ "$avant" -ge 2 ] || { echo "the entry and results windows did not both report the app_id" >&2; exit 1; }
@@ -59,7 +59,7 @@ fi
 
 # The game itself: it opens its window, reports the id, and keeps running without a word.
 etape="running the game"
-en_fond jeu "$malvora"
+en_fond jeu "${cible[@]}" "$malvora"
 jeu=${pids[-1]}
 if [ "$mode" = x11 ]; then
     fenetre() { xwininfo -root -children | awk '/"Malvora"/ { print $1; exit }' | grep .; }

@@ -8,9 +8,12 @@
 
 #include "plateforme.h"
 
-#include <QProcess>
-
 #include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -28,16 +31,21 @@ bool sous_x11()
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
-// The class part of a window's WM_CLASS, as the X server holds it.
+// The class part of a window's WM_CLASS, as the X server holds it. Read through popen, not
+// QProcess: under qemu-user 7.2 (Debian 12), QProcess cannot start a program (its clone with
+// CLONE_PIDFD fails), and the test runs there for the ARM builds.
 std::string classe_x11(const QWidget *fenetre)
 {
-    QProcess xprop;
-    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(fenetre->winId()),
-                                          QStringLiteral("WM_CLASS")});
-    if (!xprop.waitForFinished(10000))
+    const std::string commande = "xprop -id " + std::to_string(fenetre->winId()) + " WM_CLASS";
+    std::unique_ptr<FILE, int (*)(FILE *)> xprop(popen(commande.c_str(), "r"), pclose);
+    if (!xprop)
         return {};
+    std::string sortie;
+    std::array<char, 256> morceau{};
+    while (std::fgets(morceau.data(), morceau.size(), xprop.get()))
+        sortie += morceau.data();
     // WM_CLASS(STRING) = "instance", "class"
-    const QStringList parties = QString::fromLocal8Bit(xprop.readAllStandardOutput()).split(u'"');
+    const QStringList parties = QString::fromLocal8Bit(sortie).split(u'"');
     return parties.size() >= 4 ? parties.at(3).toStdString() : std::string();
 }
 
