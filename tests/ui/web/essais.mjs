@@ -304,6 +304,19 @@ const CAS = {
         assert.equal(await boiteOuverte(page), false, 'Escape leaves the box open');
         assert.equal(await page.evaluer("document.activeElement.id"), 'joueurs-Corriger');
         assert.equal(await page.evaluer("document.querySelectorAll('[inert]').length"), 0);
+        // A double click whose first click opens the box, and presses behind the box and on its
+        // message, leave the focus on OK, where Escape and Enter still answer it.
+        await cliquerNumeros(page, [0, 1, 2, 3, 4, 6, 7]);
+        await page.cliquer(celluleDe(9), 2);
+        assert.equal(await texte(page, '#erreur-message'), 'Déjà 7 numéros sélectionnés !');
+        assert.equal(await page.evaluer("document.activeElement.id"), 'erreur-ok', 'a double click took the focus out of the box');
+        for (const derriere of ['#joueurs-Label1', '#joueurs-joueurs', '#erreur-message']) {
+            await page.cliquerDessus(derriere, 2);
+            assert.equal(await page.evaluer("document.activeElement.id"), 'erreur-ok', `a press on ${derriere} took the focus out of the box`);
+        }
+        await page.touche('Enter');
+        assert.equal(await boiteOuverte(page), false, 'Enter leaves the box open');
+        assert.equal(await texte(page, '#joueurs-grille_jouée'), '0 1 2 3 4 6 - 7');
     },
 
     async tirages(page) {
@@ -442,6 +455,14 @@ const CAS = {
             assert.deepEqual(await page.evaluer('window.gardees'), [gardee], `${touche} from ${de}: kept from the browser`);
             assert.equal(await texte(page, '#joueurs-grille_jouée'), '', `${touche} picked a number`);
         }
+        // A cell that gets the focus otherwise (a screen reader, a script) is where the keys
+        // start, and the only one the Tab key reaches.
+        await page.evaluer(`document.querySelector('${celluleDe(23)}').focus()`);
+        await page.touche('Control+End');
+        await page.evaluer(`document.querySelector('${celluleDe(0)}').focus()`);
+        await page.touche('ArrowRight');
+        assert.equal(await page.evaluer('document.activeElement.textContent'), '1', 'ArrowRight from a cell focused by a script');
+        assert.deepEqual(await page.evaluer("[...document.querySelectorAll('#joueurs-numéros [tabindex=\"0\"]')].map((c) => c.textContent)"), ['1']);
     },
 
     async typesDeConfiance(page) {

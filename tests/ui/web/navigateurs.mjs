@@ -14,6 +14,9 @@ import path from 'node:path';
 // A page, whichever browser shows it.
 //   aller(url)                 opens the address
 //   cliquer(selecteur, n = 1)  a real mouse click (n = 2: a double click) on the element
+//   cliquerDessus(selecteur, n = 1)  the same at the middle of where the element shows, on
+//                              whatever is there: a press behind a modal box, on the page it
+//                              makes inert, which a driver's click on the element refuses
 //   taper(selecteur, texte)    types into the element as a keyboard does
 //   touche(nom)                presses a key ('Enter', 'Escape', 'ArrowRight', 'Tab'), with the
 //                              modifiers written before it ('Control+Home', 'Alt+ArrowLeft')
@@ -30,6 +33,12 @@ import path from 'node:path';
 //   sansScript()               turns the page's own scripts off for what it opens from now on (the
 //                              driver's evaluations still run): false where the driver cannot
 class Page {
+    async milieu(selecteur) {
+        return this.evaluer(`(() => {
+            const r = document.querySelector(${JSON.stringify(selecteur)}).getBoundingClientRect();
+            return [Math.round(r.left + r.width / 2), Math.round(r.top + r.height / 2)];
+        })()`);
+    }
     async attendre(source, quoi, delai = 5000) {
         const fin = Date.now() + delai;
         for (;;) {
@@ -57,6 +66,10 @@ class PagePuppeteer extends Page {
         if (!element) throw new Error(`no element ${selecteur}`);
         await element.click({ count: n });
         await element.dispose();
+    }
+    async cliquerDessus(selecteur, n = 1) {
+        const [x, y] = await this.milieu(selecteur);
+        await this.page.mouse.click(x, y, { count: n });
     }
     async taper(selecteur, texte) {
         await this.page.focus(selecteur);
@@ -195,8 +208,16 @@ class PageWebDriver extends Page {
             await this.appeler('POST', `/element/${id}/click`, {});
             return;
         }
-        const origine = { 'element-6066-11e4-a52e-4f735466cecf': id };
-        const actions = [{ type: 'pointerMove', x: 0, y: 0, origin: origine }];
+        await this.presser({ type: 'pointerMove', x: 0, y: 0,
+                             origin: { 'element-6066-11e4-a52e-4f735466cecf': id } }, n);
+    }
+    async cliquerDessus(selecteur, n = 1) {
+        const [x, y] = await this.milieu(selecteur);
+        await this.presser({ type: 'pointerMove', x, y, origin: 'viewport' }, n);
+    }
+    // The mouse moved as `aller` says, then n presses of its button.
+    async presser(aller, n) {
+        const actions = [aller];
         for (let i = 0; i < n; ++i)
             actions.push({ type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 });
         await this.appeler('POST', '/actions', {

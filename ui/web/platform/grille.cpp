@@ -23,6 +23,19 @@ Grille::Grille(val element_, int lignes_, int colonnes_, std::function<void()> c
         std::make_unique<page::Ecouteur>(element, "click", [this](const val &e) { OnClick(e); }));
     ecouteurs.push_back(std::make_unique<page::Ecouteur>(element, "keydown",
                                                          [this](const val &e) { OnKeyDown(e); }));
+    ecouteurs.push_back(std::make_unique<page::Ecouteur>(element, "focusin",
+                                                         [this](const val &e) { OnFocusIn(e); }));
+}
+
+int Grille::indice(const val &case_) const
+{
+    if (case_.isNull() || !element.call<bool>("contains", case_))
+        return -1;
+    const std::string index =
+        page::utf8(case_["firstChild"].call<val>("getAttribute", val("data-cellule")));
+    int cellule = -1;
+    std::from_chars(index.data(), index.data() + index.size(), cellule);
+    return cellule >= 0 && static_cast<std::size_t>(cellule) < cellules.size() ? cellule : -1;
 }
 
 std::string Grille::texteCourant() const
@@ -59,17 +72,22 @@ void Grille::OnClick(const val &evenement)
     if (evenement["detail"].as<int>() >= 2)
         return;
     // A press on one cell released on another reaches a row or the grid, not a cell.
-    const val case_ = evenement["target"].call<val>("closest", val("[role=gridcell]"));
-    if (case_.isNull() || !element.call<bool>("contains", case_))
-        return;
-    const std::string index =
-        page::utf8(case_["firstChild"].call<val>("getAttribute", val("data-cellule")));
-    int cellule = -1;
-    std::from_chars(index.data(), index.data() + index.size(), cellule);
-    if (cellule < 0 || static_cast<std::size_t>(cellule) >= cellules.size())
+    const int cellule =
+        indice(evenement["target"].call<val>("closest", val("[role=gridcell]")));
+    if (cellule < 0)
         return;
     rendreCourante(cellule);
     clic();
+}
+
+void Grille::OnFocusIn(const val &evenement)
+{
+    // However the focus came to a cell (a screen reader, a script, a click), the keys move on
+    // from there.
+    const int cellule =
+        indice(evenement["target"].call<val>("closest", val("[role=gridcell]")));
+    if (cellule >= 0 && cellule != courante)
+        rendreCourante(cellule);
 }
 
 void Grille::OnKeyDown(const val &evenement)

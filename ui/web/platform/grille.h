@@ -13,7 +13,8 @@
 // The number grid control, as built into the page: rows of check boxes, one of them current, the
 // only one the Tab key reaches. A click, a tap or a screen reader's action on a cell makes it
 // current, then calls `clic`; a double click does so once, and a press released on another cell
-// not at all. The arrows, Home and End move the current cell; no key picks a number.
+// not at all. A cell that gets the focus in any way becomes current. The arrows, Home and End
+// move the current cell; no key picks a number.
 class Grille
 {
 public:
@@ -30,7 +31,10 @@ public:
 private:
     void OnClick(const page::val &evenement);
     void OnKeyDown(const page::val &evenement);
+    void OnFocusIn(const page::val &evenement);
     void rendreCourante(int cellule);
+    // The index of a cell of this grid (its gridcell element), or -1 for anything else.
+    int indice(const page::val &case_) const;
 
     page::val element;
     int lignes, colonnes;

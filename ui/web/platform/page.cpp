@@ -73,6 +73,15 @@ struct BoiteErreur
                        if (dehors(evenement))
                            ok.call<void>("focus");
                    }};
+    // A press anywhere but on OK, behind the box or on its message, would move the focus to the
+    // page's body, where nothing can take it and no focusin brings it back: as on the desktop,
+    // the press leaves the focus on OK.
+    Ecouteur appuis{document(), "mousedown",
+                    [this](const val &evenement) {
+                        if (isolee && !ok.call<bool>("contains", evenement["target"]))
+                            evenement.call<void>("preventDefault");
+                    },
+                    true};
     Ecouteur clics{document(), "click",
                    [this](const val &evenement) {
                        if (!dehors(evenement))
