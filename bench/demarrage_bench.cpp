@@ -28,7 +28,7 @@
 namespace {
 
 std::filesystem::path dossier;
-std::string lanceur; // empty: the probes start by themselves
+std::string lanceur;  // empty: the probes start by themselves
 bool windows = false; // the Windows probes, sonde_win32_*.exe
 
 struct Mesure

@@ -78,6 +78,43 @@ constexpr int cellule_de_numero(int n)
     return n;
 }
 static_assert(cellule_de_numero(numero_de_cellule(4, 9)) == 4 * nb_colonnes + 9);
+
+// The grid's keys, the same on every front-end: the arrows move the current cell by one, Home and
+// End to the ends of its row, and with Ctrl held to the first and the last cell; the edges hold.
+// Any other key, and these held with Alt or the system key, are not the grid's; no key picks.
+enum class ToucheGrille { gauche, droite, haut, bas, debut, fin };
+
+// The cell (by index) that `touche` makes current from `cellule`, Ctrl held or not, in a grid of
+// `lignes` × `colonnes` cells; -1 where the key is not the grid's (an arrow with Ctrl).
+constexpr int apres_touche(int cellule, ToucheGrille touche, bool ctrl, int lignes = nb_lignes,
+                           int colonnes = nb_colonnes)
+{
+    int ligne = cellule / colonnes, colonne = cellule % colonnes;
+    const bool debut_ou_fin = touche == ToucheGrille::debut || touche == ToucheGrille::fin;
+    if (ctrl && !debut_ou_fin)
+        return -1;
+    switch (touche) {
+    case ToucheGrille::gauche:
+        colonne = colonne > 0 ? colonne - 1 : 0;
+        break;
+    case ToucheGrille::droite:
+        colonne = colonne < colonnes - 1 ? colonne + 1 : colonnes - 1;
+        break;
+    case ToucheGrille::haut:
+        ligne = ligne > 0 ? ligne - 1 : 0;
+        break;
+    case ToucheGrille::bas:
+        ligne = ligne < lignes - 1 ? ligne + 1 : lignes - 1;
+        break;
+    case ToucheGrille::debut:
+    case ToucheGrille::fin:
+        colonne = touche == ToucheGrille::debut ? 0 : colonnes - 1;
+        if (ctrl)
+            ligne = touche == ToucheGrille::debut ? 0 : lignes - 1;
+        break;
+    }
+    return ligne * colonnes + colonne;
+}
 } // namespace joueurs
 
 // The results window, controls in focus order.

@@ -430,15 +430,14 @@ const CAS = {
     },
 
     async touchesDeLaGrille(page) {
-        // From cell `de`, the key leaves the current cell at `vers`; `gardee`: whether the grid
-        // keeps the key from the browser (no scrolling at the edges; the browser's own shortcuts
-        // go through). No key picks a number.
-        const TOUCHES = [
-            [23, 'ArrowLeft', 22, true], [23, 'ArrowUp', 13, true], [23, 'End', 29, true], [23, 'Home', 20, true],
-            [9, 'ArrowRight', 9, true], [0, 'ArrowLeft', 0, true], [0, 'ArrowUp', 0, true], [45, 'ArrowDown', 45, true],
-            [23, 'Control+Home', 0, true], [23, 'Control+End', 49, true],
-            [23, 'Alt+ArrowLeft', 23, false], [23, 'Control+ArrowRight', 23, false], [23, 'Meta+ArrowDown', 23, false],
-        ];
+        // The table every front-end answers alike (tests/ui/touches.txt): from cell `de`, the key
+        // leaves the current cell at `vers`; `gardee`: whether the grid keeps the key from the
+        // browser (no scrolling at the edges; the browser's own shortcuts go through). No key
+        // picks a number.
+        const TOUCHES = readFileSync(new URL('../touches.txt', import.meta.url), 'utf8')
+            .split('\n').filter((l) => l && !l.startsWith('#'))
+            .map((l) => l.split('\t')).map(([de, touche, vers, prise]) => [Number(de), touche, Number(vers), prise === 'oui']);
+        assert.ok(TOUCHES.length > 0, 'no case in touches.txt');
         // Last to hear each key: notes whether the grid kept it, then keeps it from the browser, so
         // that Alt+ArrowLeft does not leave the page.
         await page.evaluer(`window.addEventListener('keydown', (e) => {

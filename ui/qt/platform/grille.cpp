@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyledItemDelegate>
@@ -207,7 +208,46 @@ void Grille::currentChanged(const QModelIndex &courant, const QModelIndex &prece
     }
 }
 
-void Grille::selectionChanged(const QItemSelection &choisies, const QItemSelection &quittees)
+void Grille::keyPressEvent(QKeyEvent *event)
 {
-    QAbstractItemView::selectionChanged(choisies, quittees);
+    // The design's keys (conception::joueurs::apres_touche), and no other: the table view's own
+    // (Page Up and Down, a number typed to find its cell, copying) are not the grid's elsewhere.
+    namespace c = conception::joueurs;
+    using T = c::ToucheGrille;
+    T touche;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        touche = T::gauche;
+        break;
+    case Qt::Key_Right:
+        touche = T::droite;
+        break;
+    case Qt::Key_Up:
+        touche = T::haut;
+        break;
+    case Qt::Key_Down:
+        touche = T::bas;
+        break;
+    case Qt::Key_Home:
+        touche = T::debut;
+        break;
+    case Qt::Key_End:
+        touche = T::fin;
+        break;
+    default:
+        event->ignore();
+        return;
+    }
+    const Qt::KeyboardModifiers modificateurs = event->modifiers();
+    const QModelIndex courant = currentIndex();
+    const int depart = courant.isValid() ? courant.row() * columnCount() + courant.column() : 0;
+    const int cellule = modificateurs & (Qt::AltModifier | Qt::MetaModifier)
+                            ? -1
+                            : c::apres_touche(depart, touche, modificateurs & Qt::ControlModifier,
+                                              rowCount(), columnCount());
+    if (cellule < 0) {
+        event->ignore();
+        return;
+    }
+    setCurrentCell(cellule / columnCount(), cellule % columnCount());
 }

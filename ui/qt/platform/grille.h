@@ -8,7 +8,8 @@
 #include <QTableWidget>
 
 // The number grid control: fixed rows and columns of text cells, no header, no scroll bar,
-// not editable; a click makes the clicked cell current, then emits cellClicked. Screen readers
+// not editable; a click makes the clicked cell current, then emits cellClicked; the design's keys
+// move the current cell (conception::joueurs::apres_touche), and no key picks. Screen readers
 // see a table of cells named by their texts, whose action is a click (accessibilite.h).
 class Grille : public QTableWidget
 {
@@ -44,7 +45,7 @@ protected:
     // Tell screen readers of the current cell by its place among the cells alone: the table
     // view's own events count the hidden headers in.
     void currentChanged(const QModelIndex &courant, const QModelIndex &precedent) override;
-    void selectionChanged(const QItemSelection &choisies, const QItemSelection &quittees) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // Rows take the default height for the grid's font: its line height and 3 pixels.

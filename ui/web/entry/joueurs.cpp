@@ -36,8 +36,7 @@ joueurs::joueurs(Generateur generateur, void (*terminer_)())
     , tirage(controle(c::tirage))
     , quitter(controle(c::quitter))
 {
-    numéros = std::make_unique<Grille>(controle(c::numéros), c::nb_lignes, c::nb_colonnes,
-                                       [this] { numéros_Click(); });
+    numéros = std::make_unique<Grille>(controle(c::numéros), [this] { numéros_Click(); });
     page::suivre(fenetre, ecouteurs);
     const auto clic = [this](const val &bouton, void (joueurs::*gestionnaire)()) {
         ecouteurs.push_back(std::make_unique<page::Ecouteur>(

@@ -3,15 +3,15 @@
 
 #include "grille.h"
 
-#include <algorithm>
 #include <charconv>
+#include <functional>
+#include <map>
+#include <string>
 
 using page::val;
 
-Grille::Grille(val element_, int lignes_, int colonnes_, std::function<void()> clic_)
+Grille::Grille(val element_, std::function<void()> clic_)
     : element(std::move(element_))
-    , lignes(lignes_)
-    , colonnes(colonnes_)
     , clic(std::move(clic_))
 {
     const val trouvees = element.call<val>("querySelectorAll", val("[role=checkbox]"));
@@ -72,8 +72,7 @@ void Grille::OnClick(const val &evenement)
     if (evenement["detail"].as<int>() >= 2)
         return;
     // A press on one cell released on another reaches a row or the grid, not a cell.
-    const int cellule =
-        indice(evenement["target"].call<val>("closest", val("[role=gridcell]")));
+    const int cellule = indice(evenement["target"].call<val>("closest", val("[role=gridcell]")));
     if (cellule < 0)
         return;
     rendreCourante(cellule);
@@ -84,40 +83,30 @@ void Grille::OnFocusIn(const val &evenement)
 {
     // However the focus came to a cell (a screen reader, a script, a click), the keys move on
     // from there.
-    const int cellule =
-        indice(evenement["target"].call<val>("closest", val("[role=gridcell]")));
+    const int cellule = indice(evenement["target"].call<val>("closest", val("[role=gridcell]")));
     if (cellule >= 0 && cellule != courante)
         rendreCourante(cellule);
 }
 
 void Grille::OnKeyDown(const val &evenement)
 {
-    // A grid's keys move the current cell: the arrows, Home and End along the row, Ctrl+Home and
-    // Ctrl+End to the first and last cells. Any other key held with Alt, Ctrl or Meta is the
-    // browser's.
-    const std::string touche = page::utf8(evenement["key"]);
-    const bool ctrl = evenement["ctrlKey"].as<bool>();
-    const bool debut_ou_fin = touche == "Home" || touche == "End";
-    if (evenement["altKey"].as<bool>() || evenement["metaKey"].as<bool>() ||
-        (ctrl && !debut_ou_fin))
+    // The design's keys (conception::joueurs::apres_touche); any other, and any held with Alt or
+    // Meta, is the browser's.
+    namespace c = conception::joueurs;
+    using T = c::ToucheGrille;
+    static const std::map<std::string, T, std::less<>> touches = {
+        {"ArrowLeft", T::gauche}, {"ArrowRight", T::droite}, {"ArrowUp", T::haut},
+        {"ArrowDown", T::bas},    {"Home", T::debut},        {"End", T::fin}};
+    if (evenement["altKey"].as<bool>() || evenement["metaKey"].as<bool>())
         return;
-    int ligne = courante / colonnes, colonne = courante % colonnes;
-    if (touche == "ArrowLeft")
-        colonne = std::max(colonne - 1, 0);
-    else if (touche == "ArrowRight")
-        colonne = std::min(colonne + 1, colonnes - 1);
-    else if (touche == "ArrowUp")
-        ligne = std::max(ligne - 1, 0);
-    else if (touche == "ArrowDown")
-        ligne = std::min(ligne + 1, lignes - 1);
-    else if (debut_ou_fin) {
-        colonne = touche == "Home" ? 0 : colonnes - 1;
-        if (ctrl)
-            ligne = touche == "Home" ? 0 : lignes - 1;
-    } else
+    const auto touche = touches.find(page::utf8(evenement["key"]));
+    if (touche == touches.end())
+        return;
+    const int cellule = c::apres_touche(courante, touche->second, evenement["ctrlKey"].as<bool>());
+    if (cellule < 0 || static_cast<std::size_t>(cellule) >= cellules.size())
         return;
     // At the grid's edges too: an arrow there does not scroll the page.
     evenement.call<void>("preventDefault");
-    rendreCourante(ligne * colonnes + colonne);
+    rendreCourante(cellule);
     cellules[static_cast<std::size_t>(courante)].call<void>("focus");
 }

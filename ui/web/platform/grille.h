@@ -18,13 +18,14 @@
 class Grille
 {
 public:
-    Grille(page::val element, int lignes, int colonnes, std::function<void()> clic);
+    // The design's grid (conception::joueurs), as built into `element`.
+    Grille(page::val element, std::function<void()> clic);
     Grille(const Grille &) = delete;
     Grille &operator=(const Grille &) = delete;
 
     // Text of the current cell.
     std::string texteCourant() const;
-    // The cells that read as checked, by index (ligne × colonnes + colonne); the others read
+    // The cells that read as checked, by index (ligne × nb_colonnes + colonne); the others read
     // unchecked. Their look does not change.
     void setCochees(const std::vector<int> &cellules);
 
@@ -37,7 +38,6 @@ private:
     int indice(const page::val &case_) const;
 
     page::val element;
-    int lignes, colonnes;
     std::function<void()> clic;
     std::vector<page::val> cellules;     // by index
     std::vector<bool> cochees_affichees; // what each says of itself

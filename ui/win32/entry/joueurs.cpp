@@ -210,7 +210,7 @@ void joueurs::hasard_Click()
 
 void joueurs::Valider_Click()
 {
-    const Reponse reponse = jeu.valider(plateforme::utf8(plateforme::texte(mél)));
+    const Reponse reponse = jeu.valider(plateforme::utf8(plateforme::texte_champ(mél)));
     if (refuse(reponse))
         return;
     plateforme::ajouter_ligne(liste_joueurs, plateforme::utf16(reponse.ligne));

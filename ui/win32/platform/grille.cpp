@@ -404,22 +404,40 @@ void Grille::OnLButtonUp(int x, int y)
 
 void Grille::OnKeyDown(UINT touche)
 {
-    Cellule c = courante.valide() ? courante : Cellule{0, 0};
+    // The design's keys (conception::joueurs::apres_touche). Alt's come as WM_SYSKEYDOWN; with
+    // the Windows key held, a key is the system's.
+    namespace c = conception::joueurs;
+    using T = c::ToucheGrille;
+    T quelle;
     switch (touche) {
     case VK_LEFT:
-        c.colonne = std::max(c.colonne - 1, 0);
+        quelle = T::gauche;
         break;
     case VK_RIGHT:
-        c.colonne = std::min(c.colonne + 1, colonnes - 1);
+        quelle = T::droite;
         break;
     case VK_UP:
-        c.ligne = std::max(c.ligne - 1, 0);
+        quelle = T::haut;
         break;
     case VK_DOWN:
-        c.ligne = std::min(c.ligne + 1, lignes - 1);
+        quelle = T::bas;
+        break;
+    case VK_HOME:
+        quelle = T::debut;
+        break;
+    case VK_END:
+        quelle = T::fin;
         break;
     default:
         return;
     }
-    rendre_courante(c);
+    const auto tenue = [](int code) { return GetKeyState(code) < 0; };
+    if (tenue(VK_LWIN) || tenue(VK_RWIN))
+        return;
+    const Cellule depart = courante.valide() ? courante : Cellule{0, 0};
+    const int cellule = c::apres_touche(depart.ligne * colonnes + depart.colonne, quelle,
+                                        tenue(VK_CONTROL), lignes, colonnes);
+    if (cellule < 0)
+        return;
+    rendre_courante({cellule / colonnes, cellule % colonnes});
 }

@@ -63,6 +63,15 @@ std::wstring texte(HWND fenetre)
     return resultat;
 }
 
+std::wstring texte_champ(HWND champ)
+{
+    std::wstring resultat = texte(champ);
+    const auto limite = static_cast<std::size_t>(SendMessageW(champ, EM_GETLIMITTEXT, 0, 0));
+    if (resultat.size() > limite)
+        resultat.resize(limite);
+    return resultat;
+}
+
 namespace {
 
 // Width in pixels of a line in the list's font, and a little margin.

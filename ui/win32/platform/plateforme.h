@@ -27,6 +27,9 @@ RECT rect_twips(conception::Twips place, UINT ppp);
 
 // The whole text of a window or control.
 std::wstring texte(HWND fenetre);
+// What an edit box holds, never longer than its own limit (EM_LIMITTEXT), whatever wrote it:
+// typing and pasting stop there, but WM_SETTEXT, which another program can send, does not.
+std::wstring texte_champ(HWND champ);
 // Sets a label's text and tells screen readers that what it reads changed.
 void afficher(HWND etiquette, const std::wstring &texte);
 

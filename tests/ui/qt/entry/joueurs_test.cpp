@@ -3,11 +3,13 @@
 
 #include "adresses.h"
 #include "outils.h"
-
-#include <QSignalSpy>
+#include "touches.h"
 
 #include <QClipboard>
 #include <QGroupBox>
+#include <QSignalSpy>
+
+#include <map>
 
 namespace {
 
@@ -248,6 +250,32 @@ TEST_F(Joueurs, KeyboardMovesTheCurrentCellWithoutPickingANumber)
     EXPECT_EQ(grille_jouee->text(), QStringLiteral("0 "));
     EXPECT_EQ(numeros->item(1, 1)->text(), QStringLiteral("11")) << "cells are not editable";
 }
+
+class TouchesDeLaGrille : public FenetreJoueurs, public testing::WithParamInterface<CasTouche>
+{
+};
+
+TEST_P(TouchesDeLaGrille, MoveTheCurrentCellAsTheSharedTableSaysAndPickNothing)
+{
+    const CasTouche &cas = GetParam();
+    static const std::map<std::string, Qt::Key> touches = {
+        {"ArrowLeft", Qt::Key_Left}, {"ArrowRight", Qt::Key_Right}, {"ArrowUp", Qt::Key_Up},
+        {"ArrowDown", Qt::Key_Down}, {"Home", Qt::Key_Home},        {"End", Qt::Key_End}};
+    ASSERT_TRUE(touches.count(cas.touche)) << cas.touche;
+    Qt::KeyboardModifiers modificateurs;
+    modificateurs.setFlag(Qt::ControlModifier, cas.ctrl);
+    modificateurs.setFlag(Qt::AltModifier, cas.alt);
+    modificateurs.setFlag(Qt::MetaModifier, cas.meta);
+    cliquer_numero(cas.de); // the current cell, its number picked
+    cliquer(corriger);      // and taken back
+    numeros->setFocus();
+    QTest::keyClick(numeros, touches.at(cas.touche), modificateurs);
+    EXPECT_EQ(numeros->currentRow() * 10 + numeros->currentColumn(), cas.vers);
+    EXPECT_EQ(grille_jouee->text(), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TouchesDeLaGrille, testing::ValuesIn(cas_touches()),
+                         [](const auto &info) { return info.param.nom; });
 
 // ---- refusals ----------------------------------------------------------
 

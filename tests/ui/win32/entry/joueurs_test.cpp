@@ -3,8 +3,10 @@
 
 #include "adresses.h"
 #include "outils.h"
+#include "touches.h"
 
 #include <algorithm>
+#include <map>
 #include <regex>
 
 namespace {
@@ -187,6 +189,43 @@ TEST_F(Joueurs, ArrowKeysMoveTheCurrentCellWithoutPickingANumber)
     EXPECT_EQ(SendMessageW(numeros, WM_GETDLGCODE, 0, 0) & DLGC_WANTARROWS, DLGC_WANTARROWS);
 }
 
+class TouchesDeLaGrille : public FenetreJoueurs, public testing::WithParamInterface<CasTouche>
+{
+};
+
+TEST_P(TouchesDeLaGrille, MoveTheCurrentCellAsTheSharedTableSaysAndPickNothing)
+{
+    const CasTouche &cas = GetParam();
+    static const std::map<std::string, WPARAM> touches = {
+        {"ArrowLeft", VK_LEFT}, {"ArrowRight", VK_RIGHT}, {"ArrowUp", VK_UP},
+        {"ArrowDown", VK_DOWN}, {"Home", VK_HOME},        {"End", VK_END}};
+    ASSERT_TRUE(touches.count(cas.touche)) << cas.touche;
+    cliquer_numero(cas.de); // the current cell, its number picked
+    cliquer(corriger);      // and taken back
+    SetFocus(numeros);
+    // The modifiers held, in the thread's keyboard state that the grid reads; a key with Alt
+    // held comes as WM_SYSKEYDOWN.
+    BYTE avant[256] = {};
+    GetKeyboardState(avant);
+    BYTE tenues[256];
+    std::copy(std::begin(avant), std::end(avant), std::begin(tenues));
+    if (cas.ctrl)
+        tenues[VK_CONTROL] = tenues[VK_LCONTROL] = 0x80;
+    if (cas.alt)
+        tenues[VK_MENU] = tenues[VK_LMENU] = 0x80;
+    if (cas.meta)
+        tenues[VK_LWIN] = 0x80;
+    SetKeyboardState(tenues);
+    SendMessageW(numeros, cas.alt ? WM_SYSKEYDOWN : WM_KEYDOWN, touches.at(cas.touche),
+                 cas.alt ? 1 << 29 : 0);
+    SetKeyboardState(avant);
+    EXPECT_EQ(fenetre->grille().texteCourant(), std::to_wstring(cas.vers));
+    EXPECT_EQ(texte(grille_jouee), L"");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TouchesDeLaGrille, testing::ValuesIn(cas_touches()),
+                         [](const auto &info) { return info.param.nom; });
+
 // ---- what players type or paste ---------------------------------------------
 
 class Adresses : public FenetreJoueurs, public testing::WithParamInterface<CasAdresse>
@@ -218,6 +257,18 @@ TEST_F(Joueurs, AnAddressPastedPastTheLimitIsCutThereAndRegisters)
     cliquer(valider);
     EXPECT_EQ(lignes(liste),
               std::vector<std::wstring>{std::wstring(320, L'\u00E9') + L" : " + grille});
+}
+
+TEST_F(Joueurs, AnAddressAnotherProgramWritesPastTheLimitRegistersCutThere)
+{
+    // WM_SETTEXT, as an assistive tool or an automation sends it, is not held to the box's limit.
+    const auto longueur = static_cast<std::size_t>(conception::joueurs::longueur_mél);
+    SetWindowTextW(mel, std::wstring(10000, L'a').c_str());
+    cliquer(hasard);
+    const std::wstring grille = texte(grille_jouee);
+    cliquer(valider);
+    EXPECT_EQ(lignes(liste),
+              std::vector<std::wstring>{std::wstring(longueur, L'a') + L" : " + grille});
 }
 
 TEST_F(Joueurs, PlayersListScrollsSidewaysAsFarAsItsLongestLineAtEveryDpi)
