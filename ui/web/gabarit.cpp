@@ -208,6 +208,11 @@ void styles(std::ostream &o)
         place(o, "joueurs", *c);
     for (const Controle *c : {&g::Label1, &g::Label2, &g::tirage, &g::liste, &g::retour})
         place(o, "gagnants", *c);
+    // The address's label wraps (a reader's spacing widens it, and it has a field to its right),
+    // but its one line may run into the room before the field: WebKit draws the text a pixel or
+    // two wider than the box, which the other engines and the desktop fit.
+    o << "#joueurs-Label1 { width: max-content; min-width: " << longueur(j::Label1.place.width)
+      << "; max-width: " << longueur(j::mél.place.left - j::Label1.place.left) << "; }\n";
     o << "#joueurs-numéros, #joueurs-grille_jouée, #gagnants-Label1, #gagnants-Label2, "
          "#gagnants-tirage { font: "
       << times << "; }\n";

@@ -155,6 +155,8 @@ async function places(page, table, parent) {
             return [r.left - p.left, r.top - p.top, r.width, r.height];
         })()`);
         const ecarts = r.map((v, k) => Math.abs(v - [x, y, l, h][k]));
+        // The address's label may widen into the room before the field, to hold its one line.
+        if (selecteur === '#joueurs-Label1' && r[2] >= l && r[2] <= PLACES['#joueurs-mél'][0] - x) ecarts[2] = 0;
         assert.ok(Math.max(...ecarts) <= 1, `${selecteur} at ${r.map((v) => v.toFixed(1))}, designed at ${[x, y, l, h]}`);
     }
 }
@@ -181,6 +183,15 @@ const CAS = {
         };
         for (const [selecteur, attendu] of Object.entries(textes))
             assert.equal(await texte(page, selecteur), attendu, selecteur);
+        // Every label on one line, as on the desktop: its text's lines, by their tops.
+        const lignesDesEtiquettes = await page.evaluer(`Object.fromEntries([...document.querySelectorAll('#joueurs .etiquette')].map((e) => {
+            const plage = document.createRange();
+            plage.selectNodeContents(e);
+            const hauts = new Set([...plage.getClientRects()].filter((r) => r.width > 0).map((r) => Math.round(r.top)));
+            return [e.id, [hauts.size, Math.round(plage.getBoundingClientRect().width)]];
+        }))`);
+        for (const [id, [nombre, largeur]] of Object.entries(lignesDesEtiquettes))
+            assert.equal(nombre, 1, `#${id} takes ${nombre} lines (its text ${largeur} px wide)`);
         const cellules = await page.evaluer(`[...document.querySelectorAll('#joueurs-numéros [role=row]')]
             .map((r) => [...r.querySelectorAll('[role=checkbox]')].map((c) => c.textContent).join(' '))`);
         assert.deepEqual(cellules, [0, 1, 2, 3, 4].map((r) => Array.from({ length: 10 }, (_, c) => 10 * r + c).join(' ')));
