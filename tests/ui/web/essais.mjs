@@ -161,6 +161,19 @@ async function places(page, table, parent) {
     }
 }
 
+// Every label of a window on one line, as on the desktop: its text's lines, counted by their tops.
+async function surUneLigne(page, fenetre) {
+    const etiquettes = await page.evaluer(`Object.fromEntries([...document.querySelectorAll('${fenetre} .etiquette')].map((e) => {
+        const plage = document.createRange();
+        plage.selectNodeContents(e);
+        const hauts = new Set([...plage.getClientRects()].filter((r) => r.width > 0).map((r) => Math.round(r.top)));
+        return [e.id, [hauts.size, Math.round(plage.getBoundingClientRect().width)]];
+    }))`);
+    assert.ok(Object.keys(etiquettes).length > 0, `no label in ${fenetre}`);
+    for (const [id, [nombre, largeur]] of Object.entries(etiquettes))
+        assert.equal(nombre, 1, `#${id} takes ${nombre} lines (its text ${largeur} px wide)`);
+}
+
 // After Quitter: both windows gone, the results window too where no draw has shown it, nothing
 // typed left, and the focus on the sentence that says how to play again.
 async function toutEfface(page) {
@@ -183,15 +196,7 @@ const CAS = {
         };
         for (const [selecteur, attendu] of Object.entries(textes))
             assert.equal(await texte(page, selecteur), attendu, selecteur);
-        // Every label on one line, as on the desktop: its text's lines, by their tops.
-        const lignesDesEtiquettes = await page.evaluer(`Object.fromEntries([...document.querySelectorAll('#joueurs .etiquette')].map((e) => {
-            const plage = document.createRange();
-            plage.selectNodeContents(e);
-            const hauts = new Set([...plage.getClientRects()].filter((r) => r.width > 0).map((r) => Math.round(r.top)));
-            return [e.id, [hauts.size, Math.round(plage.getBoundingClientRect().width)]];
-        }))`);
-        for (const [id, [nombre, largeur]] of Object.entries(lignesDesEtiquettes))
-            assert.equal(nombre, 1, `#${id} takes ${nombre} lines (its text ${largeur} px wide)`);
+        await surUneLigne(page, '#joueurs');
         const cellules = await page.evaluer(`[...document.querySelectorAll('#joueurs-numéros [role=row]')]
             .map((r) => [...r.querySelectorAll('[role=checkbox]')].map((c) => c.textContent).join(' '))`);
         assert.deepEqual(cellules, [0, 1, 2, 3, 4].map((r) => Array.from({ length: 10 }, (_, c) => 10 * r + c).join(' ')));
@@ -349,6 +354,7 @@ const CAS = {
         // The next game: no players, no grid, the address typed stays.
         assert.deepEqual(await page.evaluer(ETAT), { mel: 'dora', grille: '', joueurs: [], cochees: [] });
         await places(page, PLACES_GAGNANTS, '#gagnants-client');
+        await surUneLigne(page, '#gagnants');
         assert.equal(await texte(page, '#gagnants-Label1'), 'Liste des gagnants :');
         assert.equal(await texte(page, '#gagnants-Label2'), 'Tirage :');
         assert.equal(await texte(page, '#gagnants-retour'), 'Retour');
