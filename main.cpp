@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Malvora developers
 // SPDX-License-Identifier: MIT
 
-#include "joueurs.h"
-#include "plateforme.h"
+#include "entry/joueurs.h"
+#include "platform/plateforme.h"
 
 #include <QApplication>
 

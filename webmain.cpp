@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Malvora developers
 // SPDX-License-Identifier: MIT
 
-#include "joueurs.h"
-#include "page.h"
+#include "entry/joueurs.h"
+#include "platform/page.h"
 
 #include <memory>
 #include <string_view>

@@ -3,7 +3,7 @@
 
 // A click on a number through the real entry window, offscreen: press and release on a cell,
 // the handler, the grid text; "Corriger" between two clicks, untimed, keeps the grid from filling.
-#include "joueurs.h"
+#include "entry/joueurs.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -11,7 +11,7 @@
 #include <QWidget>
 
 #ifdef SONDE_JOUEURS
-#include "joueurs.h"
+#include "entry/joueurs.h"
 #endif
 
 namespace {

@@ -10,7 +10,7 @@
 #include <commctrl.h>
 
 #ifdef SONDE_JOUEURS
-#include "joueurs.h"
+#include "entry/joueurs.h"
 #endif
 
 namespace {

@@ -4,7 +4,7 @@
 // Plays a short game in the real windows and saves a picture of each into a folder:
 // joueurs.png (players registered, a grid being entered) and gagnants.png (after a draw).
 // Run it under a display, for instance through tools/captures.sh.
-#include "joueurs.h"
+#include "entry/joueurs.h"
 
 #include <QApplication>
 #include <QDir>

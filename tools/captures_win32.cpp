@@ -4,8 +4,8 @@
 // Plays the same short game as the Qt screenshots in the real native windows and saves a picture
 // of each, frame included, into a folder: joueurs.bmp and gagnants.bmp.
 // Run it under Wine, for instance through tools/captures.sh.
-#include "gagnants.h"
-#include "joueurs.h"
+#include "entry/joueurs.h"
+#include "results/gagnants.h"
 
 #include <commctrl.h>
 

@@ -23,15 +23,20 @@ constexpr int pixels(int twips, int ppp = 96)
     return static_cast<int>(produit >= 0 ? (produit + 720) / 1440 : -((-produit + 720) / 1440));
 }
 
-// A control: its design name, its place within its parent and its text at start.
+// A control: its design name, its place within its parent, its text at start, and what screen
+// readers are told of it where the desktop names it itself (its label's text without the colon;
+// for the draw's label, its description, the draw being its text).
 struct Controle
 {
     std::string_view nom;
     Twips place;
     std::string_view texte;
+    std::string_view accessible = {};
 };
 
 inline constexpr std::string_view titre = "Malvora";
+// The title of the box that shows a refusal, with its message and one OK.
+inline constexpr std::string_view titre_erreur = "Erreur";
 
 // Times New Roman 15.75 pt bold, in twips: 21 pixels at 96 dots per inch.
 inline constexpr std::string_view police_times = "Times New Roman";
@@ -46,12 +51,12 @@ namespace joueurs {
 inline constexpr int largeur = 8355;
 inline constexpr int hauteur = 6270;
 inline constexpr Controle Label1 = {"Label1", {120, 120, 1695, 255}, "Adresse mél du joueur :"};
-inline constexpr Controle mél = {"mél", {1920, 120, 2295, 285}, ""};
+inline constexpr Controle mél = {"mél", {1920, 120, 2295, 285}, "", "Adresse mél du joueur"};
 // The longest address `mél` takes, in UTF-16 code units, the unit every toolkit's field counts:
 // an address's local part and domain at their longest (64 + 1 + 255), beyond the 254 characters
 // a deliverable address can have. Typing or pasting past it goes as far as the field allows.
 inline constexpr int longueur_mél = 320;
-inline constexpr Controle numéros = {"numéros", {120, 840, 4155, 2100}, ""};
+inline constexpr Controle numéros = {"numéros", {120, 840, 4155, 2100}, "", "Choix des numéros"};
 inline constexpr Controle Label2 = {"Label2", {120, 600, 1695, 255}, "Choix des numéros :"};
 inline constexpr Controle Frame1 = {"Frame1", {4800, 960, 3255, 975}, "Grille"};
 inline constexpr Controle grille_jouée = {"grille_jouée", {120, 360, 3015, 495}, ""}; // in Frame1
@@ -59,7 +64,7 @@ inline constexpr Controle Corriger = {"Corriger", {4680, 2280, 1095, 495}, "Corr
 inline constexpr Controle hasard = {"hasard", {5880, 2280, 1095, 495}, "Au hasard"};
 inline constexpr Controle Valider = {"Valider", {7080, 2280, 1095, 495}, "Valider"};
 inline constexpr Controle Label4 = {"Label4", {120, 3240, 1695, 255}, "Liste des joueurs :"};
-inline constexpr Controle liste = {"joueurs", {120, 3480, 8055, 1815}, ""};
+inline constexpr Controle liste = {"joueurs", {120, 3480, 8055, 1815}, "", "Liste des joueurs"};
 inline constexpr Controle tirage = {"tirage", {5760, 5640, 2295, 495}, "TIRAGE AU SORT"};
 inline constexpr Controle quitter = {"quitter", {120, 5640, 1095, 495}, "Quitter"};
 
@@ -123,8 +128,8 @@ inline constexpr int largeur = 7305;
 inline constexpr int hauteur = 4635;
 inline constexpr Controle Label1 = {"Label1", {120, 720, 2775, 375}, "Liste des gagnants :"};
 inline constexpr Controle Label2 = {"Label2", {120, 120, 2775, 375}, "Tirage :"};
-inline constexpr Controle tirage = {"tirage", {1320, 120, 4095, 375}, ""};
-inline constexpr Controle liste = {"gagnants", {120, 1200, 7095, 2595}, ""};
+inline constexpr Controle tirage = {"tirage", {1320, 120, 4095, 375}, "", "Tirage"};
+inline constexpr Controle liste = {"gagnants", {120, 1200, 7095, 2595}, "", "Liste des gagnants"};
 inline constexpr Controle retour = {"retour", {6000, 3960, 1215, 495}, "Retour"};
 } // namespace gagnants
 

@@ -169,7 +169,7 @@ void communs(std::ostream &o)
 {
     o << "<dialog id=\"erreur\" aria-modal=\"true\" aria-labelledby=\"erreur-titre\" "
          "aria-describedby=\"erreur-message\">\n";
-    element(o, "h2", "erreur-titre", "", "Erreur");
+    element(o, "h2", "erreur-titre", "", conception::titre_erreur);
     element(o, "p", "erreur-message", "", "");
     element(o, "button", "erreur-ok", " type=\"button\"", "OK");
     o << "</dialog>\n";

@@ -5,7 +5,7 @@
 
 // What the window tests share: a driven entry window and a catcher of modal boxes.
 
-#include "joueurs.h"
+#include "entry/joueurs.h"
 #include "tirage_prevu.h"
 
 #include <QAccessible>

@@ -6,9 +6,9 @@
 // What the native window tests share: a driven entry window, a catcher of message boxes, and
 // readers of the controls' texts and of the pixels on screen.
 
-#include "gagnants.h"
-#include "joueurs.h"
-#include "plateforme.h"
+#include "entry/joueurs.h"
+#include "platform/plateforme.h"
+#include "results/gagnants.h"
 #include "tirage_prevu.h"
 
 #include <oleauto.h>

@@ -3,10 +3,10 @@
 
 // malvora.exe itself, started as a user starts it: it shows the entry window and its message loop
 // ends with the window.
-#include "gagnants.h"
-#include "joueurs.h"
+#include "entry/joueurs.h"
 #include "lancement.h"
 #include "outils.h"
+#include "results/gagnants.h"
 
 #include <ole2.h>
 #include <oleacc.h>
@@ -192,7 +192,8 @@ protected:
 
     void TearDown() override
     {
-        for (HWND boite : fenetres_du_processus(processus.dwProcessId, L"Erreur"))
+        for (HWND boite : fenetres_du_processus(
+                 processus.dwProcessId, plateforme::utf16(conception::titre_erreur).c_str()))
             PostMessageW(boite, WM_COMMAND, IDOK, 0);
         if (fenetre)
             PostMessageW(fenetre, WM_CLOSE, 0, 0);
@@ -219,7 +220,8 @@ protected:
 
     std::vector<HWND> boites_erreur() const
     {
-        return fenetres_du_processus(processus.dwProcessId, L"Erreur");
+        return fenetres_du_processus(processus.dwProcessId,
+                                     plateforme::utf16(conception::titre_erreur).c_str());
     }
 
     PROCESS_INFORMATION processus{};

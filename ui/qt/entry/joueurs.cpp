@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Malvora developers
 // SPDX-License-Identifier: MIT
 
-#include "joueurs.h"
+#include "entry/joueurs.h"
 
-#include "annonce.h"
 #include "annonces.h"
-#include "cadre.h"
-#include "gagnants.h"
-#include "grille.h"
-#include "liste.h"
-#include "plateforme.h"
+#include "platform/annonce.h"
+#include "platform/cadre.h"
+#include "platform/grille.h"
+#include "platform/liste.h"
+#include "platform/plateforme.h"
+#include "results/gagnants.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -58,11 +58,11 @@ joueurs::joueurs(Generateur generateur)
     Label1->setBuddy(mél);
     Label2->setBuddy(numéros);
     Label4->setBuddy(liste_joueurs);
-    mél->setAccessibleName(QStringLiteral("Adresse mél du joueur"));
-    numéros->setAccessibleName(QStringLiteral("Choix des numéros"));
+    mél->setAccessibleName(texte(c::mél.accessible));
+    numéros->setAccessibleName(texte(c::numéros.accessible));
     // Read by its text, the grid being entered; the frame's caption says what it is.
     grille_jouée->setAccessibleDescription(texte(c::Frame1.texte));
-    liste_joueurs->setAccessibleName(QStringLiteral("Liste des joueurs"));
+    liste_joueurs->setAccessibleName(texte(c::liste.accessible));
     for (QPushButton *bouton : {Corriger, hasard, Valider, tirage, quitter})
         bouton->setAccessibleName(bouton->text());
 
@@ -177,7 +177,6 @@ void joueurs::tirage_Click()
         fenetre_gagnants = std::make_unique<gagnants>();
         plateforme::cascader(fenetre_gagnants.get(), this);
     }
-    fenetre_gagnants->vider_tirage();
     const Tirage resultat = jeu.tirer_au_sort();
     fenetre_gagnants->afficher_tirage(resultat.texte_tirage, resultat.gagnants);
     plateforme::montrer(fenetre_gagnants.get());

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "fenetre.h"
 #include "jeu.h"
+#include "platform/fenetre.h"
 
 #include <memory>
 

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Malvora developers
 // SPDX-License-Identifier: MIT
 
-#include "accessibilite.h"
+#include "platform/accessibilite.h"
 
-#include "annonce.h"
-#include "fenetre.h"
-#include "grille.h"
-#include "liste.h"
+#include "platform/annonce.h"
+#include "platform/fenetre.h"
+#include "platform/grille.h"
+#include "platform/liste.h"
 
 #include <QAccessible>
 #include <QWindow>

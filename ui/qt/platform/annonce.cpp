@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Malvora developers
 // SPDX-License-Identifier: MIT
 
-#include "annonce.h"
+#include "platform/annonce.h"
 
 #include <QAccessible>
 

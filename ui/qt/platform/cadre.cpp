@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Malvora developers
 // SPDX-License-Identifier: MIT
 
-#include "cadre.h"
+#include "platform/cadre.h"
 
 #include <QPainter>
 #include <QStyleOptionGroupBox>

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Malvora developers
 // SPDX-License-Identifier: MIT
 
-#include "fenetre.h"
+#include "platform/fenetre.h"
 
-#include "accessibilite.h"
 #include "icone.h"
-#include "plateforme.h"
+#include "platform/accessibilite.h"
+#include "platform/plateforme.h"
 
 #include <QApplication>
 #include <QIcon>

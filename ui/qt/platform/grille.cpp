@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Malvora developers
 // SPDX-License-Identifier: MIT
 
-#include "grille.h"
+#include "platform/grille.h"
 
-#include "accessibilite.h"
-#include "plateforme.h"
+#include "platform/accessibilite.h"
+#include "platform/plateforme.h"
 
 #include <QAccessible>
 #include <QApplication>

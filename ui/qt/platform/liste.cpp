@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Malvora developers
 // SPDX-License-Identifier: MIT
 
-#include "liste.h"
+#include "platform/liste.h"
 
 #include <QAccessible>
 #include <QFocusEvent>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Malvora developers
 // SPDX-License-Identifier: MIT
 
-#include "plateforme.h"
+#include "platform/plateforme.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -121,8 +121,8 @@ void afficher(QLabel *etiquette, const QString &texte)
 void message_erreur(QWidget *parent, const QString &message)
 {
     QApplication::beep();
-    QMessageBox boite(QMessageBox::NoIcon, QStringLiteral("Erreur"), message, QMessageBox::Ok,
-                      parent);
+    QMessageBox boite(QMessageBox::NoIcon, texte(conception::titre_erreur), message,
+                      QMessageBox::Ok, parent);
     // A secondary window takes the application's palette and font, not its owner's.
     boite.setPalette(parent->palette());
     boite.setFont(parent->font());

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Malvora developers
 // SPDX-License-Identifier: MIT
 
-#include "gagnants.h"
+#include "results/gagnants.h"
 
-#include "annonce.h"
 #include "annonces.h"
-#include "liste.h"
-#include "plateforme.h"
+#include "platform/annonce.h"
+#include "platform/liste.h"
+#include "platform/plateforme.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -38,18 +38,13 @@ gagnants::gagnants()
     annonce = new Annonce(this);
 
     Label1->setBuddy(liste_gagnants);
-    tirage->setAccessibleDescription(QStringLiteral("Tirage")); // read by its text, the draw
-    liste_gagnants->setAccessibleName(QStringLiteral("Liste des gagnants"));
-    retour->setAccessibleName(QStringLiteral("Retour"));
+    tirage->setAccessibleDescription(texte(c::tirage.accessible)); // read by its text, the draw
+    liste_gagnants->setAccessibleName(texte(c::liste.accessible));
+    retour->setAccessibleName(texte(c::retour.texte));
     setAccessibleDescription(texte(annonces::description_resultats));
     setTabOrder(liste_gagnants, retour);
 
     connect(retour, &QPushButton::clicked, this, &gagnants::retour_Click);
-}
-
-void gagnants::vider_tirage()
-{
-    tirage->clear();
 }
 
 void gagnants::afficher_tirage(const std::string &texte_tirage,

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "fenetre.h"
+#include "platform/fenetre.h"
 
 #include <string>
 #include <vector>
@@ -22,7 +22,6 @@ class gagnants : public Fenetre
 public:
     gagnants();
 
-    void vider_tirage();
     // Shows the draw text and appends its winners' lines below the earlier ones; screen readers
     // are told both.
     void afficher_tirage(const std::string &texte_tirage, const std::vector<std::string> &lignes);

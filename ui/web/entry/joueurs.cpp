@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Malvora developers
 // SPDX-License-Identifier: MIT
 
-#include "joueurs.h"
+#include "entry/joueurs.h"
 
 #include "annonces.h"
-#include "gagnants.h"
+#include "results/gagnants.h"
 
 #include <charconv>
 #include <string>
@@ -132,7 +132,6 @@ void joueurs::tirage_Click()
 {
     if (!fenetre_gagnants)
         fenetre_gagnants = std::make_unique<gagnants>();
-    fenetre_gagnants->vider_tirage();
     const Tirage resultat = jeu.tirer_au_sort();
     fenetre_gagnants->afficher_tirage(resultat.texte_tirage, resultat.gagnants);
     fenetre_gagnants->montrer();

@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "grille.h"
 #include "jeu.h"
-#include "page.h"
+#include "platform/grille.h"
+#include "platform/page.h"
 
 #include <memory>
 

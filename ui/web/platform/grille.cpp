@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Malvora developers
 // SPDX-License-Identifier: MIT
 
-#include "grille.h"
+#include "platform/grille.h"
 
 #include <charconv>
 #include <functional>

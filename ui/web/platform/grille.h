@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "page.h"
+#include "platform/page.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Malvora developers
 // SPDX-License-Identifier: MIT
 
-#include "page.h"
+#include "platform/page.h"
 
 #include "identifiants.h"
 

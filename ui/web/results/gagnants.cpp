@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Malvora developers
 // SPDX-License-Identifier: MIT
 
-#include "gagnants.h"
+#include "results/gagnants.h"
 
 #include "annonces.h"
 
@@ -33,11 +33,6 @@ gagnants::~gagnants()
 {
     ecouteurs.clear();
     fenetre.call<void>("remove");
-}
-
-void gagnants::vider_tirage()
-{
-    page::ecrire(tirage, "");
 }
 
 void gagnants::afficher_tirage(const std::string &texte_tirage,

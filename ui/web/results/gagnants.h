@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "page.h"
+#include "platform/page.h"
 
 #include <memory>
 #include <string>
@@ -18,7 +18,6 @@ public:
     gagnants();
     ~gagnants();
 
-    void vider_tirage();
     // The draw's text, and its winners' lines appended below the earlier ones.
     void afficher_tirage(const std::string &texte_tirage, const std::vector<std::string> &lignes);
     // Shows the window, in front, with the focus in it; Retour gives the focus back to the

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Malvora developers
 // SPDX-License-Identifier: MIT
 
-#include "joueurs.h"
+#include "entry/joueurs.h"
 
 #include "annonces.h"
-#include "cadre.h"
-#include "gagnants.h"
-#include "plateforme.h"
+#include "platform/cadre.h"
+#include "platform/plateforme.h"
+#include "results/gagnants.h"
 
 #include <commctrl.h>
 #include <windowsx.h>
@@ -49,7 +49,8 @@ joueurs::joueurs(Generateur generateur)
 
     Edit_LimitText(mél, c::longueur_mél);
     cadre::colorer(Frame1);
-    SetWindowTextW(numéros->hwnd(), L"Choix des numéros"); // its name for screen readers
+    // Its name for screen readers.
+    SetWindowTextW(numéros->hwnd(), plateforme::utf16(c::numéros.accessible).c_str());
     disposer();
     SetFocus(mél);
 
@@ -226,7 +227,6 @@ void joueurs::tirage_Click()
         resultats = std::make_unique<gagnants>();
         plateforme::cascader(resultats->hwnd(), hwnd());
     }
-    resultats->vider_tirage();
     const Tirage resultat = jeu.tirer_au_sort();
     resultats->afficher_tirage(resultat.texte_tirage, resultat.gagnants);
     plateforme::montrer(resultats->hwnd());

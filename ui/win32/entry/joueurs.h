@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include "annonce.h"
-#include "fenetre.h"
-#include "grille.h"
 #include "jeu.h"
+#include "platform/annonce.h"
+#include "platform/fenetre.h"
+#include "platform/grille.h"
 
 #include <memory>
 #include <optional>

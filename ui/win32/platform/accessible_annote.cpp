@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Malvora developers
 // SPDX-License-Identifier: MIT
 
-#include "accessible_annote.h"
+#include "platform/accessible_annote.h"
 
 namespace {
 

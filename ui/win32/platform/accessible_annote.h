@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "accessible_standard.h"
+#include "platform/accessible_standard.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Malvora developers
 // SPDX-License-Identifier: MIT
 
-#include "accessible_standard.h"
+#include "platform/accessible_standard.h"
 
 AccessibleStandard::AccessibleStandard(HWND fenetre)
     : fenetre(fenetre)

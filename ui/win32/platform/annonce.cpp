@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Malvora developers
 // SPDX-License-Identifier: MIT
 
-#include "annonce.h"
+#include "platform/annonce.h"
 
-#include "accessible_annote.h"
+#include "platform/accessible_annote.h"
 
 namespace {
 constexpr wchar_t classe[] = L"Malvora.Annonce";

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Malvora developers
 // SPDX-License-Identifier: MIT
 
-#include "cadre.h"
+#include "platform/cadre.h"
 
-#include "plateforme.h"
+#include "platform/plateforme.h"
 
 #include <commctrl.h>
 #include <uxtheme.h>

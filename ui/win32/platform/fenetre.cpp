@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Malvora developers
 // SPDX-License-Identifier: MIT
 
-#include "fenetre.h"
+#include "platform/fenetre.h"
 
-#include "plateforme.h"
+#include "platform/plateforme.h"
 #include "ressources.h"
 
 #include <commctrl.h>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "conception.h"
-#include "plateforme.h"
+#include "platform/plateforme.h"
 
 #include <windows.h>
 

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Malvora developers
 // SPDX-License-Identifier: MIT
 
-#include "grille.h"
+#include "platform/grille.h"
 
 #include "conception.h"
-#include "grille_accessible.h"
-#include "plateforme.h"
+#include "platform/grille_accessible.h"
+#include "platform/plateforme.h"
 
 #include <commctrl.h>
 #include <windowsx.h>

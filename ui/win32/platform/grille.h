@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "plateforme.h"
+#include "platform/plateforme.h"
 
 #include <windows.h>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Malvora developers
 // SPDX-License-Identifier: MIT
 
-#include "grille_accessible.h"
+#include "platform/grille_accessible.h"
 
-#include "grille.h"
+#include "platform/grille.h"
 
 GrilleAccessible::GrilleAccessible(Grille &grille)
     : AccessibleStandard(grille.hwnd())

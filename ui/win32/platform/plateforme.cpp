@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Malvora developers
 // SPDX-License-Identifier: MIT
 
-#include "plateforme.h"
+#include "platform/plateforme.h"
 
 #include <commctrl.h>
 
@@ -189,7 +189,7 @@ void message_erreur(HWND parent, std::wstring_view message)
 {
     MessageBeep(MB_OK);
     const std::wstring texte(message);
-    MessageBoxW(parent, texte.c_str(), L"Erreur", MB_OK);
+    MessageBoxW(parent, texte.c_str(), utf16(conception::titre_erreur).c_str(), MB_OK);
 }
 
 void montrer(HWND fenetre)

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Malvora developers
 // SPDX-License-Identifier: MIT
 
-#include "gagnants.h"
+#include "results/gagnants.h"
 
-#include "accessible_annote.h"
 #include "annonces.h"
-#include "plateforme.h"
+#include "platform/accessible_annote.h"
+#include "platform/plateforme.h"
 
 #include <commctrl.h>
 #include <windowsx.h>
@@ -59,11 +59,6 @@ void gagnants::disposer()
         SetWindowFont(controle, times ? police_times : police_dialogue, TRUE);
     }
     plateforme::remesurer_liste(liste_gagnants);
-}
-
-void gagnants::vider_tirage()
-{
-    SetWindowTextW(tirage, L"");
 }
 
 void gagnants::afficher_tirage(const std::string &texte_tirage,

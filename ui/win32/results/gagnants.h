@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "annonce.h"
-#include "fenetre.h"
+#include "platform/annonce.h"
+#include "platform/fenetre.h"
 
 #include <memory>
 
@@ -29,7 +29,6 @@ public:
     gagnants();
     ~gagnants() override;
 
-    void vider_tirage();
     // Shows the draw text and appends its winners' lines below the earlier ones (UTF-8); screen
     // readers are told both.
     void afficher_tirage(const std::string &texte_tirage, const std::vector<std::string> &lignes);

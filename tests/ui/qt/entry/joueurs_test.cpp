@@ -3,6 +3,7 @@
 
 #include "adresses.h"
 #include "outils.h"
+#include "platform/plateforme.h"
 #include "touches.h"
 
 #include <QClipboard>
@@ -306,7 +307,7 @@ TEST_P(RefusAffiches, ShowTheErrorBoxAndLeaveEveryControlAsItWas)
     const BoiteVue boite = cliquer_et_lire([&] { GetParam().action(*this); });
 
     ASSERT_TRUE(boite.vue) << "no message box";
-    EXPECT_EQ(boite.titre, QStringLiteral("Erreur"));
+    EXPECT_EQ(boite.titre, plateforme::texte(conception::titre_erreur));
     EXPECT_EQ(boite.texte, QString::fromUtf8(GetParam().message));
     EXPECT_EQ(boite.nb_boutons, 1);
     EXPECT_TRUE(boite.bouton_ok);

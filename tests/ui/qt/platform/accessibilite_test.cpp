@@ -6,6 +6,7 @@
 // their numbers without header cells, each cell's action a click, the lists' lines read but never
 // picked, and the labels read by their text.
 #include "outils.h"
+#include "platform/plateforme.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -82,7 +83,7 @@ TEST_F(Lecteur, PressingCellsPicksTheirNumbersAndAnEighthBringsTheRefusal)
         QCoreApplication::processEvents();
     });
     EXPECT_TRUE(boite.vue);
-    EXPECT_EQ(boite.titre, QStringLiteral("Erreur"));
+    EXPECT_EQ(boite.titre, plateforme::texte(conception::titre_erreur));
     EXPECT_EQ(grille_jouee->text(), QStringLiteral("3 9 14 22 31 40 - 7"));
 }
 

@@ -5,8 +5,8 @@
 // registration, lists that follow their newest line, the frame's caption, first placement.
 #include "outils.h"
 
-#include "cadre.h"
-#include "plateforme.h"
+#include "platform/cadre.h"
+#include "platform/plateforme.h"
 
 #include <QScreen>
 

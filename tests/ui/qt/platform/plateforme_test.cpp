@@ -3,7 +3,7 @@
 
 #include "outils.h"
 
-#include "plateforme.h"
+#include "platform/plateforme.h"
 
 #include <QAbstractButton>
 #include <QFontInfo>
@@ -292,7 +292,7 @@ TEST_F(Fenetres, ErrorBoxIsModalTitledErreurWithOneOkAndNoIcon)
     plateforme::message_erreur(fenetre.get(), QStringLiteral("Grille incomplète !"));
     ASSERT_TRUE(guetteur.vue.vue);
     EXPECT_TRUE(modale);
-    EXPECT_EQ(guetteur.vue.titre, QStringLiteral("Erreur"));
+    EXPECT_EQ(guetteur.vue.titre, plateforme::texte(conception::titre_erreur));
     EXPECT_EQ(guetteur.vue.texte, QStringLiteral("Grille incomplète !"));
     EXPECT_EQ(guetteur.vue.description, QStringLiteral("Grille incomplète !"))
         << "readers that skip a focusable label read the message from the box";

@@ -116,14 +116,12 @@ def resultats():
             if fenetre is None or fenetre.description != "Résultats du tirage":
                 continue
             liste = chercher(fenetre, pyatspi.ROLE_LIST, "Liste des gagnants")
-            etiquettes = [chercher(fenetre, pyatspi.ROLE_LABEL, None)]
             tirage = None
             for j in range(fenetre.childCount):
                 enfant = fenetre.getChildAtIndex(j)
                 if enfant.getRole() == pyatspi.ROLE_LABEL and enfant.description == "Tirage":
                     tirage = enfant.name
             lignes = [liste.getChildAtIndex(k).name for k in range(liste.childCount)]
-            del etiquettes
             return tirage, lignes
     echec("the results window is not in the accessibility tree")
 

@@ -6,7 +6,7 @@
 // told the program's id. Started by session.sh, which brings the session up and down.
 #include "outils.h"
 
-#include "plateforme.h"
+#include "platform/plateforme.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +95,7 @@ TEST_F(Session, RefusalBoxOpensAndClosesWithoutAWord)
 {
     const BoiteVue vue = cliquer_et_lire([this] { cliquer(corriger); });
     EXPECT_TRUE(vue.vue);
-    EXPECT_EQ(vue.titre, QStringLiteral("Erreur"));
+    EXPECT_EQ(vue.titre, plateforme::texte(conception::titre_erreur));
     EXPECT_TRUE(messages_qt.isEmpty()) << messages_qt.join(u'\n').toStdString();
 }
 

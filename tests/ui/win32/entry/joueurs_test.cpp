@@ -317,7 +317,7 @@ TEST_P(RefusAffiches, ShowTheErrorBoxOwnedByTheWindowAndLeaveEveryControlAsItWas
     const BoiteVue boite = cliquer_et_lire([&] { GetParam().action(*this); });
 
     ASSERT_TRUE(boite.vue) << "no message box";
-    EXPECT_EQ(boite.titre, L"Erreur");
+    EXPECT_EQ(boite.titre, plateforme::utf16(conception::titre_erreur));
     EXPECT_EQ(boite.texte, w(GetParam().message));
     EXPECT_EQ(boite.nb_boutons, 1);
     EXPECT_TRUE(boite.bouton_ok);

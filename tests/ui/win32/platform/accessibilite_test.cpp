@@ -129,7 +129,7 @@ TEST_F(Accessible, ActivatingCellsPicksTheirNumbersAndAnEighthBringsTheRefusal)
         traiter_messages();
     });
     EXPECT_TRUE(boite.vue);
-    EXPECT_EQ(boite.titre, L"Erreur");
+    EXPECT_EQ(boite.titre, plateforme::utf16(conception::titre_erreur));
     EXPECT_EQ(texte(grille_jouee), L"3 9 14 22 31 40 - 7");
 }
 
