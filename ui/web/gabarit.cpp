@@ -7,12 +7,16 @@
 //   gabarit css      their places, sizes, fonts and fixed colours
 //   gabarit etroit   the heights the one-column layout keeps, for the stylesheet
 //   gabarit mesures  the widths where they bend, for the stylesheet
+//   gabarit conception  what the page's tests check it against, as JSON: the places in CSS
+//                    pixels, the texts, the widths where the windows bend, the limits, the prizes
 // Run at build time (under Node.js); the page itself never runs it.
 
 #include "annonces.h"
 #include "conception.h"
 #include "identifiants.h"
+#include "jeu.h"
 
+#include <initializer_list>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -231,17 +235,83 @@ void styles_etroits(std::ostream &o)
         place_etroite(o, "gagnants", *c);
 }
 
+// Where the windows bend, in CSS pixels: narrower than the entry window, it becomes one column;
+// the results window stands beside it where both fit with a margin, else under it.
+struct Mesures
+{
+    int entree = px(j::largeur);
+    int resultats = px(g::largeur) + 2; // with its border
+    int marge = 8;
+    int gauche = entree + 2 * marge; // the results window's left edge, beside
+    int cote_a_cote = gauche + resultats + marge;
+    int sous = px(j::hauteur) + marge; // its top edge, under
+};
+
 // The lengths where the windows bend, as NAME value lines: the stylesheet's @NAME@ placeholders.
 void mesures(std::ostream &o)
 {
-    const int entree = px(j::largeur), resultats = px(g::largeur) + 2; // with its border
-    const int marge = 8, gauche = entree + 2 * marge;
-    // Narrower than the entry window, it becomes one column.
-    o << "ETROIT " << entree - 1 << ".98px\n";
-    // The results window beside the entry window where both fit with a margin, else under it.
-    o << "COTE_A_COTE " << gauche + resultats + marge << "px\n";
-    o << "GAUCHE_GAGNANTS " << gauche << "px\n";
-    o << "SOUS_JOUEURS " << px(j::hauteur) + marge << "px\n";
+    const Mesures m;
+    o << "ETROIT " << m.entree - 1 << ".98px\n";
+    o << "COTE_A_COTE " << m.cote_a_cote << "px\n";
+    o << "GAUCHE_GAGNANTS " << m.gauche << "px\n";
+    o << "SOUS_JOUEURS " << m.sous << "px\n";
+}
+
+// A text as a JSON string; the design's texts are UTF-8, which JSON takes as it is.
+std::string json(std::string_view texte)
+{
+    std::string sortie = "\"";
+    for (const char c : texte) {
+        if (c == '"' || c == '\\')
+            sortie += '\\';
+        sortie += c;
+    }
+    return sortie + '"';
+}
+
+// The design as the page's tests read it, so that they copy none of it.
+void conception_json(std::ostream &o)
+{
+    const auto places = [&o](std::string_view fenetre,
+                             std::initializer_list<const Controle *> liste) {
+        const char *virgule = "";
+        for (const Controle *c : liste) {
+            const auto &p = c->place;
+            o << virgule << "\n    " << json("#" + id(fenetre, *c)) << ": [" << p.left / 15.0
+              << ", " << p.top / 15.0 << ", " << p.width / 15.0 << ", " << p.height / 15.0 << "]";
+            virgule = ",";
+        }
+    };
+    const auto textes = [&o](std::string_view fenetre,
+                             std::initializer_list<const Controle *> liste) {
+        const char *virgule = "";
+        for (const Controle *c : liste) {
+            o << virgule << "\n    " << json("#" + id(fenetre, *c)) << ": " << json(c->texte);
+            virgule = ",";
+        }
+    };
+    // The places within each window's client area; the text under the grid lies in its frame.
+    o << "{\n  \"places\": {";
+    places("joueurs", {&j::Label1, &j::mél, &j::numéros, &j::Label2, &j::Frame1, &j::Corriger,
+                       &j::hasard, &j::Valider, &j::Label4, &j::liste, &j::tirage, &j::quitter});
+    o << "\n  },\n  \"places_gagnants\": {";
+    places("gagnants", {&g::Label1, &g::Label2, &g::tirage, &g::liste, &g::retour});
+    o << "\n  },\n  \"textes\": {";
+    textes("joueurs", {&j::Label1, &j::Label2, &j::Corriger, &j::hasard, &j::Valider, &j::Label4,
+                       &j::tirage, &j::quitter});
+    o << "\n  },\n  \"textes_gagnants\": {";
+    textes("gagnants", {&g::Label1, &g::Label2, &g::retour});
+    o << "\n  },\n  \"cadre\": " << json(j::Frame1.texte)
+      << ",\n  \"titre_erreur\": " << json(conception::titre_erreur)
+      << ",\n  \"longueur_mel\": " << j::longueur_mél
+      << ",\n  \"largeur_fenetre\": " << Mesures().entree
+      << ",\n  \"cote_a_cote\": " << Mesures().cote_a_cote << ",\n  \"prix\": [";
+    const char *virgule = "";
+    for (const auto prix : gain) {
+        o << virgule << prix;
+        virgule = ", ";
+    }
+    o << "]\n}\n";
 }
 
 } // namespace
@@ -259,8 +329,10 @@ int main(int argc, char **argv)
         styles_etroits(std::cout);
     else if (quoi == "mesures")
         mesures(std::cout);
+    else if (quoi == "conception")
+        conception_json(std::cout);
     else {
-        std::cerr << "usage: gabarit html|css|etroit|mesures\n";
+        std::cerr << "usage: gabarit html|css|etroit|mesures|conception\n";
         return 2;
     }
     return 0;

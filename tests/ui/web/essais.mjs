@@ -18,31 +18,14 @@ if (!dossier) {
     process.exit(2);
 }
 
-// Places in CSS pixels (15 twips each) as the design gives them, within each window's client area.
-const PLACES = {
-    '#joueurs-Label1': [8, 8, 113, 17],
-    '#joueurs-mél': [128, 8, 153, 19],
-    '#joueurs-numéros': [8, 56, 277, 140],
-    '#joueurs-Label2': [8, 40, 113, 17],
-    '#joueurs-Frame1': [320, 64, 217, 65],
-    '#joueurs-Corriger': [312, 152, 73, 33],
-    '#joueurs-hasard': [392, 152, 73, 33],
-    '#joueurs-Valider': [472, 152, 73, 33],
-    '#joueurs-Label4': [8, 216, 113, 17],
-    '#joueurs-joueurs': [8, 232, 537, 121],
-    '#joueurs-tirage': [384, 376, 153, 33],
-    '#joueurs-quitter': [8, 376, 73, 33],
-};
-const PLACES_GAGNANTS = {
-    '#gagnants-Label1': [8, 48, 185, 25],
-    '#gagnants-Label2': [8, 8, 185, 25],
-    '#gagnants-tirage': [88, 8, 273, 25],
-    '#gagnants-gagnants': [8, 80, 473, 173],
-    '#gagnants-retour': [400, 264, 81, 33],
-};
-const PRIX = [0, 0, 0, 1, 10, 100, 1000, 1000000];
+// The design, as the build writes it beside the page (gabarit conception): places in CSS pixels
+// (15 twips each) within each window's client area, texts, limits, prizes.
+const CONCEPTION = JSON.parse(readFileSync(path.join(path.dirname(fichier), 'conception.json'), 'utf8'));
+const PLACES = CONCEPTION.places;
+const PLACES_GAGNANTS = CONCEPTION.places_gagnants;
+const PRIX = CONCEPTION.prix;
 // The longest address the e-mail box takes, in UTF-16 code units, on every front-end.
-const LONGUEUR_MEL = 320;
+const LONGUEUR_MEL = CONCEPTION.longueur_mel;
 // The addresses every front-end registers alike: name, put in, shown (tests/ui/adresses.txt).
 const ADRESSES = readFileSync(new URL('../adresses.txt', import.meta.url), 'utf8')
     .split('\n').filter((l) => l && !l.startsWith('#'))
@@ -53,8 +36,8 @@ const LIMITE = 90000; // per case, in milliseconds
 const PRET = "performance.getEntriesByName('malvora-prete').length > 0";
 // The entry window's width (8355 twips): narrower, it becomes one column. And the width from which
 // the results window stands beside it.
-const LARGEUR_FENETRE = 557;
-const COTE_A_COTE = 1070;
+const LARGEUR_FENETRE = CONCEPTION.largeur_fenetre;
+const COTE_A_COTE = CONCEPTION.cote_a_cote;
 // The controls the Tab key reaches, in its order.
 const FOCALISABLES = ['#joueurs-mél', '#joueurs-numéros', '#joueurs-Corriger', '#joueurs-hasard',
                       '#joueurs-Valider', '#joueurs-joueurs', '#joueurs-tirage', '#joueurs-quitter'];
@@ -109,7 +92,7 @@ async function refus(page, message, action) {
     const avant = await page.evaluer(ETAT);
     await action();
     assert.equal(await boiteOuverte(page), true, `no box for « ${message} »`);
-    assert.equal(await texte(page, '#erreur-titre'), 'Erreur');
+    assert.equal(await texte(page, '#erreur-titre'), CONCEPTION.titre_erreur);
     assert.equal(await texte(page, '#erreur-message'), message);
     await page.cliquer('#erreur-ok');
     assert.equal(await boiteOuverte(page), false, 'OK leaves the box open');
@@ -187,13 +170,9 @@ const CAS = {
     async fenetreCommeConcue(page) {
         assert.equal(await page.evaluer('document.title'), 'Malvora');
         await places(page, PLACES, '#joueurs');
-        const textes = {
-            '#joueurs-Label1': 'Adresse mél du joueur :', '#joueurs-Label2': 'Choix des numéros :',
-            '#joueurs-Frame1 legend': 'Grille', '#joueurs-Corriger': 'Corriger',
-            '#joueurs-hasard': 'Au hasard', '#joueurs-Valider': 'Valider',
-            '#joueurs-Label4': 'Liste des joueurs :', '#joueurs-tirage': 'TIRAGE AU SORT',
-            '#joueurs-quitter': 'Quitter', '#joueurs-grille_jouée': '',
-        };
+        const textes = { ...CONCEPTION.textes, '#joueurs-Frame1 legend': CONCEPTION.cadre,
+                         '#joueurs-grille_jouée': '' };
+        assert.ok(Object.keys(CONCEPTION.textes).length > 0, 'no text in the design');
         for (const [selecteur, attendu] of Object.entries(textes))
             assert.equal(await texte(page, selecteur), attendu, selecteur);
         await surUneLigne(page, '#joueurs');
@@ -298,7 +277,7 @@ const CAS = {
         await page.evaluer("document.getElementById('joueurs-Corriger').focus()");
         await page.touche(' ');
         assert.equal(await page.evaluer("document.getElementById('erreur').getAttribute('aria-modal')"), 'true');
-        await accessible(page, '#erreur', 'dialog', 'Erreur');
+        await accessible(page, '#erreur', 'dialog', CONCEPTION.titre_erreur);
         assert.equal(await page.evaluer("document.getElementById('erreur').getAttribute('aria-describedby')"), 'erreur-message');
         assert.equal(await page.evaluer("document.activeElement.id"), 'erreur-ok');
         assert.deepEqual(await page.evaluer(`(() => {
@@ -355,9 +334,8 @@ const CAS = {
         assert.deepEqual(await page.evaluer(ETAT), { mel: 'dora', grille: '', joueurs: [], cochees: [] });
         await places(page, PLACES_GAGNANTS, '#gagnants-client');
         await surUneLigne(page, '#gagnants');
-        assert.equal(await texte(page, '#gagnants-Label1'), 'Liste des gagnants :');
-        assert.equal(await texte(page, '#gagnants-Label2'), 'Tirage :');
-        assert.equal(await texte(page, '#gagnants-retour'), 'Retour');
+        for (const [selecteur, attendu] of Object.entries(CONCEPTION.textes_gagnants))
+            assert.equal(await texte(page, selecteur), attendu, selecteur);
         assert.equal(await page.evaluer('document.activeElement.id'), 'gagnants-gagnants');
         await page.cliquer('#gagnants-retour');
         assert.equal(await page.evaluer('document.activeElement.id'), 'joueurs-tirage',
