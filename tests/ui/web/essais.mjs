@@ -579,7 +579,7 @@ const CAS = {
             await page.cliquer('#joueurs-Valider');
             await page.cliquer('#joueurs-tirage');
             // Where the results window is as designed, « Tirage : » ends 10 px before the draw's
-            // numbers, and this spacing runs it into them: left out there (see the README).
+            // numbers, and this spacing runs it into them: left out there (see docs/browser.md).
             const etiquettes = largeur < LARGEUR_FENETRE ? ['#gagnants-Label2'] : [];
             const coupesResultats = await page.evaluer(TEXTES_ENTIERS([...etiquettes, '#gagnants-tirage',
                 '#gagnants-Label1', '#gagnants-retour', '#gagnants-titre']));
