@@ -12,9 +12,9 @@ set -euo pipefail
 moteur=$1
 page=$(realpath "$2")
 ici=$(cd "$(dirname "$0")" && pwd)
-session=$ici/../qt/session
+session=$ici/../session
 
-# shellcheck source=../qt/session/commun.sh
+# shellcheck source=../session/commun.sh
 . "$session/commun.sh"
 # Orca reads a page aloud from the top once it has loaded, moving the browser's caret as it goes;
 # the player, as the test, starts from the address field: the settings that Orca starts with, in
@@ -30,7 +30,7 @@ cat >"$dossier/.local/share/orca/user-settings.conf" <<'FIN'
     "keybindings": {}
 }
 FIN
-# shellcheck source=../qt/session/orca_commun.sh
+# shellcheck source=../session/orca_commun.sh
 . "$session/orca_commun.sh"
 
 etape="starting $moteur"

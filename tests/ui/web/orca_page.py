@@ -10,19 +10,15 @@ read through AT-SPI, as Orca reads it. Orca 43's words are held as they are; any
 to the same facts, in words that its releases may change (a role word or none, a closing full stop
 or none). Exits 1 on the first thing Orca did not say."""
 import os
-import re
 import time
 
 import pyatspi
 
-from orca_outils import VERSION, Ecoute, choisir_sept, dire, echec, paroles, taper, touches
+from orca_outils import (VERSION, Ecoute, chercher, choisir_sept, dire, echec, en_vie_selon,
+                         paroles, taper, texte, touches)
 
 MEL = "lea@exemple.invalid"
 MOTEUR = os.environ["MOTEUR"]
-
-
-def texte(motif):
-    return re.escape(motif)
 
 
 if VERSION == 43:
@@ -72,31 +68,8 @@ def liste(ecoute, nom, lignes):
     ecoute.attendre(r"(?:%s )?%s\.?" % (texte(nom), compte), "what « %s » holds" % nom)
 
 
-def navigateur_en_vie():
-    try:
-        os.kill(int(os.environ["NAVIGATEUR_PID"]), 0)
-    except ProcessLookupError:
-        return False
-    return True
-
-
+navigateur_en_vie = en_vie_selon("NAVIGATEUR_PID")
 Ecoute.en_vie = navigateur_en_vie
-
-
-def chercher(racine, accepte, profondeur=30):
-    """The first object below `racine`, depth first, that `accepte` takes."""
-    if racine is None or profondeur < 0:
-        return None
-    for i in range(racine.childCount):
-        enfant = racine.getChildAtIndex(i)
-        if enfant is None:
-            continue
-        if accepte(enfant):
-            return enfant
-        trouve = chercher(enfant, accepte, profondeur - 1)
-        if trouve is not None:
-            return trouve
-    return None
 
 
 def textes(objet):

@@ -10,8 +10,8 @@ set -euo pipefail
 malvora=$1
 ici=$(cd "$(dirname "$0")" && pwd)
 
-# shellcheck source=commun.sh
-. "$ici/commun.sh"
+# shellcheck source=../../session/commun.sh
+. "$ici/../../session/commun.sh"
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 demarrer_xvfb
 

@@ -12,18 +12,14 @@ around them may change as Orca's releases reword them: a role word or none, the 
 « frame » or without, a space before a colon or none, a closing full stop or none. Exits 1 on the
 first thing Orca did not say."""
 import os
-import re
 import time
 
 import pyatspi
 
-from orca_outils import VERSION, Ecoute, choisir_sept, dire, echec, paroles, taper, touches
+from orca_outils import (VERSION, Ecoute, chercher, choisir_sept, dire, echec, en_vie_selon,
+                         paroles, taper, texte, touches)
 
 MEL = "lea@exemple.invalid"
-
-
-def texte(motif):
-    return re.escape(motif)
 
 
 # Each Orca's words, as patterns: what the game told (an announcement from Orca 48 on, which is said
@@ -79,31 +75,8 @@ def selon_orca(motif):
 COCHEE = "checked"
 
 
-def jeu_en_vie():
-    try:
-        os.kill(int(os.environ["MALVORA_PID"]), 0)
-    except ProcessLookupError:
-        return False
-    return True
-
-
-Ecoute.en_vie = jeu_en_vie
+Ecoute.en_vie = en_vie_selon("MALVORA_PID")
 Ecoute.adapter = selon_orca
-
-
-def chercher(racine, role, nom=None, profondeur=8):
-    if racine is None or profondeur < 0:
-        return None
-    for i in range(racine.childCount):
-        enfant = racine.getChildAtIndex(i)
-        if enfant is None:
-            continue
-        if enfant.getRole() == role and (nom is None or enfant.name == nom):
-            return enfant
-        trouve = chercher(enfant, role, nom, profondeur - 1)
-        if trouve is not None:
-            return trouve
-    return None
 
 
 def resultats():
@@ -115,7 +88,8 @@ def resultats():
             fenetre = application.getChildAtIndex(i)
             if fenetre is None or fenetre.description != "Résultats du tirage":
                 continue
-            liste = chercher(fenetre, pyatspi.ROLE_LIST, "Liste des gagnants")
+            liste = chercher(fenetre, lambda o: o.getRole() == pyatspi.ROLE_LIST and
+                             o.name == "Liste des gagnants", 8)
             tirage = None
             for j in range(fenetre.childCount):
                 enfant = fenetre.getChildAtIndex(j)

@@ -11,12 +11,13 @@ set -euo pipefail
 malvora=$1
 ici=$(cd "$(dirname "$0")" && pwd)
 
-# shellcheck source=commun.sh
-. "$ici/commun.sh"
-# shellcheck source=orca_commun.sh
-. "$ici/orca_commun.sh"
+partage=$ici/../../session
+# shellcheck source=../../session/commun.sh
+. "$partage/commun.sh"
+# shellcheck source=../../session/orca_commun.sh
+. "$partage/orca_commun.sh"
 
 etape="playing the game with Orca (orca.py)"
 en_fond jeu env QT_QPA_PLATFORM=xcb "${cible[@]}" "$malvora"
-MALVORA_PID=${pids[-1]} ORCA_JOURNAL=$journal /usr/bin/python3 "$ici/orca.py"
+PYTHONPATH=$partage MALVORA_PID=${pids[-1]} ORCA_JOURNAL=$journal /usr/bin/python3 "$ici/orca.py"
 etape="taking the session down"

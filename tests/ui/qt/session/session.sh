@@ -10,8 +10,8 @@
 set -euo pipefail
 mode=$1 tests=$2 malvora=$3 identifiant=$4
 
-# shellcheck source=commun.sh
-. "$(dirname "$0")/commun.sh"
+# shellcheck source=../../session/commun.sh
+. "$(dirname "$0")/../../session/commun.sh"
 
 # Waits up to 20 s for a command to succeed.
 attendre() {

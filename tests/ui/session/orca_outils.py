@@ -17,6 +17,39 @@ VERSION = int(re.match(r"\d+", subprocess.run(
     capture_output=True, text=True, check=True, cwd="/").stdout).group(0))
 
 
+def texte(motif):
+    """A text Orca says, as a pattern that matches it alone."""
+    return re.escape(motif)
+
+
+def en_vie_selon(variable):
+    """Whether the process whose id the environment variable `variable` holds still runs: what an
+    Orca test plays (the game, the browser), for Ecoute.en_vie."""
+    def en_vie():
+        try:
+            os.kill(int(os.environ[variable]), 0)
+        except ProcessLookupError:
+            return False
+        return True
+    return en_vie
+
+
+def chercher(racine, accepte, profondeur=30):
+    """The first accessible object below `racine`, depth first, that `accepte` takes."""
+    if racine is None or profondeur < 0:
+        return None
+    for i in range(racine.childCount):
+        enfant = racine.getChildAtIndex(i)
+        if enfant is None:
+            continue
+        if accepte(enfant):
+            return enfant
+        trouve = chercher(enfant, accepte, profondeur - 1)
+        if trouve is not None:
+            return trouve
+    return None
+
+
 def echec(message):
     """Fails with the message and the last sentences Orca said, which tell where it was."""
     print("orca: " + message, file=sys.stderr)
