@@ -67,7 +67,8 @@ fin() {
         wait "$pid" 2>/dev/null
         rapport+=("${noms[$i]:-process} (pid $pid) $etat, status $?")
     done
-    if [ "$statut" -ne 0 ]; then
+    # 77: skipped, having said why.
+    if [ "$statut" -ne 0 ] && [ "$statut" -ne 77 ]; then
         echo "--- failed with status $statut while $etape" >&2
         printf -- '--- %s\n' "${rapport[@]}" >&2
         local journal

@@ -29,6 +29,15 @@ x11)
     export QT_QPA_PLATFORM=xcb
     ;;
 wayland)
+    # Under qemu-user 7 (Debian 12), Qt's Wayland client now and then aborts in libwayland
+    # (wl_proxy_unref: refcount > 0) as the windows close; not natively, nor under qemu 10.
+    if [ ${#cible[@]} -gt 0 ] &&
+        [[ $("${cible[0]}" --version | head -n 1) =~ version\ ([0-9]+)\. ]] &&
+        [ "${BASH_REMATCH[1]}" -lt 8 ]; then
+        echo "skipped: under qemu-user ${BASH_REMATCH[1]}, Qt's Wayland client aborts now and then" \
+            "in libwayland as its windows close (wl_proxy_unref); the X11 session still runs"
+        exit 77
+    fi
     etape="starting weston"
     journal=$dossier/weston-protocole.log
     en_fond weston weston --backend=headless-backend.so --socket=malvora --idle-time=0 \
